@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// A benchmark is written like a test, `TEST(RayBench, NearestHit)`, with the tests' fixtures, and reports figures.
+
+namespace movra::bench {
+
+/// Prints the line "name value unit".
+void Report(const QString& name, double value, const QString& unit);
+
+/// The milliseconds that one call of `action` takes: the median of `runs` calls.
+double Milliseconds(const std::function<void()>& action, int runs = 1);
+
+/// The process's resident memory now, and at its highest.
+double ResidentMiB();
+double PeakResidentMiB();
+
+} // namespace movra::bench

@@ -1,0 +1,219 @@
+#include "tests/platform/support/TestEnvironment.h"
+
+#include "platform/runtime/Async.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/GuardedApplication.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers look these up by name.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_stack_use_after_return=0:new_delete_type_mismatch=0:malloc_context_size=12:quarantine_size_mb=64";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+/// What system libraries keep for the life of the process. The graphics driver is unloaded by then and has no name.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\nleak:libGLX\nleak:<unknown module>\n"
+           "leak:libdbus\nleak:libgstreamer\nleak:libglib\nleak:libtbb\n";
+}
+// NOLINTEND(bugprone-reserved-identifier)
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << testing::PrintToString(bytes.toStdString());
+}
+
+namespace movra::test {
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> home;
+QMutex logMutex;
+QStringList logged;
+QStringList qmlWarnings;
+
+void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QMutexLocker lock(&logMutex);
+    logged.append(message);
+    const bool isFromQml = QByteArrayView(context.file).endsWith(".qml") || message.contains(".qml:");
+    if (isFromQml && type != QtDebugMsg && type != QtInfoMsg)
+        qmlWarnings.append(message);
+    if (type == QtFatalMsg || qEnvironmentVariableIsSet("MOVRA_TEST_LOG"))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
+void MoveIntoNewHome()
+{
+    home = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", home->path().toUtf8());
+    for (const char* kind : {"DATA", "CONFIG", "CACHE", "STATE"})
+        qputenv(QByteArray("XDG_") + kind + "_HOME", home->filePath(QString(kind).toLower()).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", home->path().toUtf8());
+}
+
+class Isolation : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        MoveIntoNewHome();
+        const QMutexLocker lock(&logMutex);
+        logged.clear();
+        qmlWarnings.clear();
+    }
+
+    void OnTestEnd(const testing::TestInfo& test) override
+    {
+        WaitForWorkers();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FrameLoop::Instance().Step(0);
+
+        const QMutexLocker lock(&logMutex);
+        qmlWarnings.removeDuplicates();
+        EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+        if (test.result()->Failed())
+            std::fprintf(stderr, "The end of the log:\n%s\n",
+                         qUtf8Printable(logged.mid(std::max<qsizetype>(0, logged.size() - 30)).join('\n')));
+    }
+};
+
+/// An X server of this process's own, so that tests running side by side do not take each other's focus.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay()
+    {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0)
+            qFatal("Cannot make a pipe");
+        const std::string writeEnd = std::to_string(ends[1]);
+        _process = fork();
+        if (_process == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "2560x1440x24", "-nolisten", "tcp",
+                   "-noreset", nullptr);
+            _exit(1);
+        }
+        close(ends[1]);
+        QByteArray display = ":";
+        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
+            display += digit;
+        close(ends[0]);
+        if (display == ":")
+            qFatal("Cannot start Xvfb");
+        qputenv("DISPLAY", display);
+    }
+
+    ~VirtualDisplay()
+    {
+        kill(_process, SIGTERM);
+        waitpid(_process, nullptr, 0);
+    }
+
+private:
+    pid_t _process;
+};
+
+} // namespace
+
+int RunTests(int argc, char** argv, Display display)
+{
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    const QString buildFolder = QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).path() + "/..";
+    qputenv("MESA_SHADER_CACHE_DIR", QDir::cleanPath(buildFolder + "/shader-cache").toUtf8());
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", qEnvironmentVariable("MOVRA_TEST_SESSION_BUS", "disabled:").toUtf8());
+    MoveIntoNewHome();
+    const auto processHome = std::move(home);
+
+    std::optional<VirtualDisplay> server;
+    if (display == Display::Virtual) {
+        server.emplace();
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+
+    qInstallMessageHandler(Record);
+    const GuardedApplication application(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
+    const int result = RUN_ALL_TESTS();
+    home.reset();
+    return result;
+}
+
+QString TempPath(const QString& relativePath)
+{
+    return QDir::cleanPath(home->path() + '/' + relativePath);
+}
+
+QString SourcePath(const QString& relativePath)
+{
+    return QDir::cleanPath(MOVRA_SOURCE_DIR "/" + relativePath);
+}
+
+QString BuildPath(const QString& relativePath)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + relativePath);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error("Cannot read " + path);
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        throw Error("Cannot write " + path);
+}
+
+QStringList LoggedMessages()
+{
+    const QMutexLocker lock(&logMutex);
+    return logged;
+}
+
+int CountLogged(const QString& text)
+{
+    return static_cast<int>(LoggedMessages().filter(text).size());
+}
+
+} // namespace movra::test

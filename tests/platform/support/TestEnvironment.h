@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <iosfwd>
+
+namespace movra::test {
+
+enum class Display { Offscreen, Virtual };
+
+/// Runs the selected tests in a Qt application. Each test has a home folder of its own, which HOME and the XDG
+/// variables point into, and fails on any warning from QML. Set MOVRA_TEST_LOG to see the log of tests that pass.
+int RunTests(int argc, char** argv, Display display);
+
+/// A path below the running test's home folder.
+QString TempPath(const QString& relativePath = {});
+
+/// A path below the root of the source tree.
+QString SourcePath(const QString& relativePath = {});
+
+/// A path below the build folder of this preset.
+QString BuildPath(const QString& relativePath = {});
+
+/// Both throw on failure; writing makes the folders on the way.
+QByteArray ReadFile(const QString& path);
+void WriteFile(const QString& path, const QByteArray& content);
+
+/// Every message of Qt's log since the test began.
+QStringList LoggedMessages();
+/// How many of them hold `text`.
+int CountLogged(const QString& text);
+
+} // namespace movra::test
+
+/// Lets GoogleTest show texts.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QByteArray& bytes, std::ostream* out);
