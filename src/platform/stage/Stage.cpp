@@ -1,5 +1,6 @@
 #include "platform/stage/Stage.h"
 
+#include "platform/input/InputCapture.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/Ownership.h"
@@ -77,6 +78,7 @@ Stage::Stage()
     _canvas = NewLayer(_window->contentItem(), "Canvas");
     _sceneLayer = NewLayer(_canvas, "SceneLayer");
     _overlayLayer = NewLayer(_canvas, "OverlayLayer");
+    _input = std::make_unique<InputCapture>(*_window, *_canvas);
 
     connect(_window.get(), &QWindow::widthChanged, this, &Stage::Layout);
     connect(_window.get(), &QWindow::heightChanged, this, &Stage::Layout);

@@ -17,6 +17,7 @@ class QQuickWindow;
 namespace movra {
 
 class Context;
+class InputCapture;
 class Scene;
 
 /// The program's one window, its layers, and the maker of everything that comes from a QML template.
@@ -76,6 +77,7 @@ private:
 
     std::unique_ptr<QQmlEngine> _engine;
     std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<InputCapture> _input;
     QHash<QString, QQmlComponent*> _templates;
     QQuickItem* _backdrop;
     QQuickItem* _canvas;
