@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/world/Node.h"
+
+#include <array>
+#include <memory>
+
+namespace movra {
+
+class Camera;
+class Collider;
+class ColliderSet;
+class Renderer;
+class SceneManager;
+
+struct RayHit
+{
+    Collider* collider = nullptr;
+    Node* node = nullptr;
+    Vec3 point{0};
+    double distance = 0;
+};
+
+/// The 3D nodes of all loaded scenes. It needs no window.
+class World final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit World(SceneManager& scenes);
+    ~World() override;
+
+    /// Without a parent the node belongs to the active scene, if there is one, and ends with it.
+    Node* CreateNode(const QString& name, Node* parent = nullptr);
+
+    /// A root that ends with `owner`, usually a Scene.
+    Node* CreateRoot(const QString& name, QObject& owner);
+
+    const std::vector<Node*>& Roots() const { return _roots; }
+    std::vector<Node*> RootsOf(const QObject& owner) const;
+
+    /// Searches every active node.
+    template <class T> std::vector<T*> FindComponents() const
+    {
+        std::vector<T*> found;
+        for (Node* root : _roots) {
+            if (root->IsActiveSelf())
+                std::ranges::copy(root->GetComponentsInChildren<T>(), std::back_inserter(found));
+        }
+        return found;
+    }
+
+    /// The live cameras, lights, environments, outlines or lines, oldest first, without a search.
+    template <class T> std::vector<T*> Live() const
+    {
+        std::vector<T*> found;
+        for (NodeComponent* component : _live[size_t(T::ListedAs)])
+            found.push_back(static_cast<T*>(component));
+        return found;
+    }
+
+    /// The camera that the view shows, which is the one that became live last; null without any.
+    Camera* MainCamera() const;
+
+    /// The window's size in pixels, whatever the render scale; 1280 × 720 until a view sets it.
+    const Vec2& ScreenSize() const { return _screenSize; }
+    void SetScreenSize(const Vec2& size);
+
+    /// The nearest hit. Of colliders that coincide there, the one deepest in the tree wins.
+    std::optional<RayHit> Raycast(const Ray& ray) const;
+
+    /// One hit for each collider on the ray, nearest first, coinciding ones deepest first.
+    std::vector<RayHit> RaycastAll(const Ray& ray) const;
+
+signals:
+    /// It moved, became live or stopped being so, or got another mesh or other materials.
+    void RendererChanged(movra::Renderer* renderer);
+
+    /// Raised from its destructor: only the address is still good.
+    void RendererRemoved(movra::Renderer* renderer);
+
+private:
+    friend class Collider;
+    friend class Node;
+    friend class NodeComponent;
+
+    SceneManager& _scenes;
+    std::vector<Node*> _roots;
+    std::array<std::vector<NodeComponent*>, size_t(NodeComponent::Role::Count)> _live;
+    std::unique_ptr<ColliderSet> _colliders;
+    Vec2 _screenSize{1280, 720};
+};
+
+} // namespace movra
