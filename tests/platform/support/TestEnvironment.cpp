@@ -3,6 +3,7 @@
 #include "platform/runtime/Async.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/GuardedApplication.h"
+#include "platform/system/Installation.h"
 
 #include <QDir>
 #include <QMutex>
@@ -84,6 +85,7 @@ class Isolation : public testing::EmptyTestEventListener
     void OnTestStart(const testing::TestInfo&) override
     {
         MoveIntoNewHome();
+        Installation::Current().Reload();
         const QMutexLocker lock(&logMutex);
         logged.clear();
         qmlWarnings.clear();
@@ -187,14 +189,6 @@ QString SourcePath(const QString& relativePath)
 QString BuildPath(const QString& relativePath)
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + relativePath);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("Cannot read " + path);
-    return file.readAll();
 }
 
 void WriteFile(const QString& path, const QByteArray& content)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Files.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +25,7 @@ QString SourcePath(const QString& relativePath = {});
 QString BuildPath(const QString& relativePath = {});
 
 /// Both throw on failure; writing makes the folders on the way.
-QByteArray ReadFile(const QString& path);
+using movra::ReadFile;
 void WriteFile(const QString& path, const QByteArray& content);
 
 /// Every message of Qt's log since the test began.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace movra::core {
+
+struct SmtpAccount
+{
+    QString host;
+    int port = 0;
+    QString sender;
+    QString user;
+    QString password;
+    /// Certificates to trust beside the system's; may be empty.
+    QString caFile;
+};
+
+struct MailAttachment
+{
+    QString fileName;
+    QByteArray content;
+};
+
+struct MailMessage
+{
+    QString receiver;
+    QString subject;
+    QString htmlBody;
+    std::vector<MailAttachment> attachments;
+};
+
+/// Blocks until the server has taken the mail. Nothing is sent, the password least of all, before the connection is
+/// upgraded to TLS and the certificate verified. Throws Error.
+void SendOverSmtp(const SmtpAccount& account, const MailMessage& mail);
+
+} // namespace movra::core

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace movra::core {
+
+/// Close interceptors, asked oldest first. An entry ends with its source.
+class PreSceneClose
+{
+public:
+    /// A source that is queued already keeps its place and gets the new callback.
+    void Enqueue(const QObject* source, std::function<void()> callback);
+    void Remove(const QObject* source);
+
+    bool DoesHavePreCloseEvents();
+
+    /// Forgets the oldest entry, then runs its callback.
+    void CallTopEvent();
+    /// Forgets the oldest entry without running it.
+    void PopLast();
+
+    /// Notes where the user wants to go, then asks the oldest interceptor or goes there.
+    void Leave(std::function<void()> destination);
+    /// What an interceptor calls once the user has chosen to leave: asks the next one, or goes.
+    void ContinueLeaving();
+
+private:
+    struct Entry
+    {
+        QPointer<const QObject> source;
+        std::function<void()> callback;
+    };
+
+    std::function<void()> TakeOldest();
+
+    std::vector<Entry> _entries;
+    std::function<void()> _destination;
+};
+
+} // namespace movra::core

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace movra {
+
+class Context;
+class IDevice;
+class IDisplay;
+class IKeyStore;
+class IPreferences;
+class IReachability;
+class IUrlOpener;
+
+/// Everything that differs from machine to machine, as a program or a test provides it.
+struct Machine
+{
+    IDevice& device;
+    IDisplay& display;
+    IPreferences& preferences;
+    IKeyStore& keyStore;
+    IReachability& reachability;
+    IUrlOpener& urlOpener;
+
+    void BindInto(Context& context) const;
+};
+
+} // namespace movra
