@@ -1,6 +1,5 @@
 # The kinds of target. Sources are found by their place, so a new file needs no entry anywhere.
 
-set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(QT_QML_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml")
 
 # A library that holds nothing but a precompiled header for other targets to reuse.
