@@ -1,0 +1,49 @@
+#include "ui/InterfaceServices.h"
+
+#include "core/scenes/SceneLoader.h"
+#include "platform/runtime/Ownership.h"
+#include "platform/stage/Stage.h"
+#include "ui/tooltips/TooltipFactory.h"
+#include "ui/windows/WindowBackgroundShadow.h"
+
+namespace movra::ui {
+
+namespace {
+
+/// Keeps the template that mirrors the canvas for as long as the context lives.
+class CanvasMirror
+{
+public:
+    CanvasMirror(Stage& stage, Context& context)
+        : _item(stage.Instantiate("ui/theme/CanvasMirror.qml", stage.Canvas(), context,
+                                  {{"canvas", QVariant::fromValue(stage.Canvas())}}))
+    {}
+    ~CanvasMirror() { DestroyNow(_item); }
+
+private:
+    QPointer<QQuickItem> _item;
+};
+
+/// For a service that makes templates, and so needs the stage and its own context ahead of its collaborators.
+template <class Service, class... Collaborators> auto BindTemplateMaker(Context& context)
+{
+    return context.BindFactory<Service>(
+        [](Context& own) { return std::make_unique<Service>(own.Get<Stage>(), own, own.Get<Collaborators>()...); });
+}
+
+} // namespace
+
+void BindControlServices(Context& context)
+{
+    BindTemplateMaker<CanvasMirror>(context).Eager();
+    BindTemplateMaker<TooltipFactory>(context);
+}
+
+void BindInterfaceServices(Context& context)
+{
+    BindControlServices(context);
+    BindTemplateMaker<WindowFactory, core::SceneLoader>(context).Disposed();
+    BindTemplateMaker<WindowBackgroundShadow, WindowFactory>(context).Eager();
+}
+
+} // namespace movra::ui

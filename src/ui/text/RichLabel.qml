@@ -1,0 +1,17 @@
+import QtQuick
+import Movra.Core
+import Movra.Ui
+
+/// Wrapping text with markup; tags outside the allow-list are shown literally.
+Label {
+    property string markup: textId >= 0 ? Texts.get(textId) : ""
+
+    text: Markup.ToHtml(markup, font.pixelSize, markup.includes("<line-indent") ? width : 0)
+    textFormat: Text.RichText
+    wrapMode: Text.Wrap
+    // Each paragraph starts on the side of its own script, so mirroring is undone here.
+    horizontalAlignment: LayoutMirroring.enabled ? Text.AlignRight : Text.AlignLeft
+    verticalAlignment: Text.AlignTop
+
+    Accessible.name: Markup.ToPlainText(markup)
+}

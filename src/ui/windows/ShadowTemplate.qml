@@ -1,0 +1,8 @@
+import QtQuick
+import Movra.Ui
+
+Rectangle {
+    objectName: "WindowShadow"
+    anchors.fill: parent
+    color: Theme.scrim
+}

@@ -1,0 +1,58 @@
+#include "tests/ui/support/InterfaceFixture.h"
+#include "ui/inputs/InputFieldError.h"
+#include "ui/loading/LoadingWindow.h"
+#include "ui/message/CustomWindow.h"
+
+namespace movra::test {
+namespace {
+
+using namespace ui;
+using GalleryRendering = InterfaceFixture;
+
+TEST_F(GalleryRendering, EveryControlIsDrawnInBothDirections)
+{
+    ShowTemplate(SourcePath("tests/ui/Gallery.qml"));
+    user.Key(Qt::Key_Tab);
+    user.MoveTo(user.CentreOf(&Get("iconButton")));
+    Advance(1s);
+    user.Screenshot("kit-left-to-right");
+    EXPECT_TRUE(user.Sees("Close"));
+    EXPECT_TRUE(Get<Button>("main").HasVisualFocus());
+    EXPECT_LT(user.CentreOf(&Get("main")).x(), user.CentreOf(&Get("standard")).x());
+
+    InstallTexts("ar");
+    GetComponent<InputFieldError>(Get("field"))->ShowError("هذا الاسم مستخدم");
+    user.Click("dropdown");
+    Advance(1s);
+    user.Screenshot("kit-right-to-left");
+    EXPECT_GT(user.CentreOf(&Get("main")).x(), user.CentreOf(&Get("standard")).x());
+}
+
+TEST_F(GalleryRendering, AMessageBoxLiesAboveTheLoadingWindow)
+{
+    auto* loading = CreateLoadingWindow(Windows());
+    loading->ChangeLoadingProcess("Loading the model");
+    loading->SetPercentageEnabled(true);
+    loading->ChangeLoadingPercentage(42);
+    loading->EnableCancelButton([this] {
+        CreateCustomWindow(Windows(), {.Title = "Stop loading?",
+                                       .Text = "The course will not open, and you will return to the main menu.",
+                                       .Buttons = {{.Label = "Stop", .DestructiveButton = true},
+                                                   {.Label = "Go on", .MainButton = true}}});
+    });
+    Advance(1s);
+    const QImage before = user.Screenshot("loading-window");
+    EXPECT_TRUE(user.Sees("42%"));
+
+    user.Click("Cancel");
+    Advance(1s);
+    const QImage after = user.Screenshot("message-box");
+    EXPECT_LT(after.pixelColor(5, 5).lightness(), before.pixelColor(5, 5).lightness() - 50);
+
+    user.Click("Go on");
+    Advance(1s);
+    EXPECT_EQ(Windows().ActiveWindows(), std::vector<IWindow*>{loading});
+}
+
+} // namespace
+} // namespace movra::test
