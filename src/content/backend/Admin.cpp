@@ -1,0 +1,38 @@
+#include "content/backend/Admin.h"
+
+#include "core/remote/IRemoteConfigProvider.h"
+#include "platform/system/IDevice.h"
+#include "platform/system/IReachability.h"
+
+namespace movra::content {
+
+namespace {
+
+struct AdminUser
+{
+    QString Name;
+    QString Id;
+};
+
+void from_json(const Json& json, AdminUser& user)
+{
+    ReadField(json, "Name", user.Name);
+    ReadField(json, "Id", user.Id);
+}
+
+} // namespace
+
+Admin::Admin(core::IRemoteConfigProvider& remoteConfigProvider, IDevice& device, IReachability& reachability)
+    : _remoteConfigProvider(remoteConfigProvider), _device(device), _reachability(reachability)
+{}
+
+Task<> Admin::Test()
+{
+    if (!_reachability.IsReachable())
+        co_return;
+    const auto admins = co_await _remoteConfigProvider.GetTitleData<std::vector<AdminUser>>("admins");
+    _isAdmin = std::ranges::find(admins, _device.UniqueId(), &AdminUser::Id) != admins.end();
+    _init = true;
+}
+
+} // namespace movra::content

@@ -1,0 +1,195 @@
+#include "content/backend/PlayFabService.h"
+
+#include "content/backend/PlayFabClient.h"
+#include "core/files/IDirectoryPath.h"
+#include "core/log/Log.h"
+#include "platform/system/Files.h"
+#include "platform/system/IDevice.h"
+#include "platform/system/IReachability.h"
+
+namespace movra::content {
+
+using core::Log;
+
+namespace {
+
+constexpr auto PROFILE_TIME_LIMIT = 10s;
+
+Json ProfileRequest()
+{
+    return {{"ProfileConstraints", {{"ShowLocations", true}}}};
+}
+
+Json Member(const Json& object, std::string_view key)
+{
+    const Json* member = FindField(object, key);
+    return member && member->is_object() ? *member : Json::object();
+}
+
+} // namespace
+
+PlayFabService::PlayFabService(PlayFabClient& client, core::IDirectoryPath& directoryPath, IKeyStore& keyStore,
+                               IDevice& device, IReachability& reachability)
+    : _client(client),
+      _device(device),
+      _reachability(reachability),
+      _localCopy(keyStore, CombinePath(directoryPath.Data(), "RemoteSettings.dat"))
+{}
+
+Task<QString> PlayFabService::GetTitleData(QString dataKey, bool ignoreCache)
+{
+    if (!ignoreCache && _titleData.isEmpty()) {
+        if (!_localCopyLoad.IsRunning() && !_localCopyLoad.IsDone())
+            _localCopyLoad = LoadLocalCopy();
+        co_await _localCopyLoad.Ended();
+    }
+    if (ignoreCache || !_titleData.contains(dataKey)) {
+        if (!_titleRequest.IsRunning())
+            _titleRequest = UpdateTitleData();
+        co_await _titleRequest.Ended();
+    }
+    if (!_titleData.contains(dataKey))
+        throw core::KeyNotFoundError("Title data doesn't have " + dataKey);
+    co_return _titleData.value(dataKey);
+}
+
+Task<bool> PlayFabService::CheckConnection()
+{
+    try {
+        co_await GetTitleData("check", true);
+        co_return true;
+    } catch (const Error& error) {
+        Log::Print("Error reaching playfab service: " + error.Message());
+        co_return false;
+    }
+}
+
+Task<QString> PlayFabService::GetCountryCode()
+{
+    try {
+        if (!_profileCountries)
+            co_await GetPlayerProfile(false);
+        if (!_profileCountries || _profileCountries->isEmpty())
+            throw Error("The player's profile has no location");
+        co_return _profileCountries->last();
+    } catch (const Error& error) {
+        Log::Print("The country is not known: " + error.Message());
+        co_return "DEFAULT";
+    }
+}
+
+Task<> PlayFabService::GetPlayerProfile(bool shouldUpdate)
+{
+    return WithTimeout(AwaitProfile(shouldUpdate), PROFILE_TIME_LIMIT);
+}
+
+void PlayFabService::Dispose()
+{
+    // Queued: a reader that goes with this context must not take one more step, with a wrong answer, while it goes.
+    QMetaObject::invokeMethod(
+        this, [this] { _disposal.Cancel(); }, Qt::QueuedConnection);
+}
+
+Task<> PlayFabService::LoadLocalCopy()
+{
+    const TitleData table = co_await _localCopy.TryLoadingFromDisk();
+    if (_titleData.isEmpty())
+        _titleData = table;
+}
+
+Task<> PlayFabService::UpdateTitleData()
+{
+    try {
+        co_await WithCancellation(ClientGetTitleData(), _disposal.Token());
+        Spawn(this, _localCopy.SaveToDisk(_titleData));
+    } catch (const OperationCancelled&) {
+    } catch (const Error& error) {
+        Log::Print("Error updating title data: " + error.Message());
+    }
+}
+
+Task<> PlayFabService::ClientGetTitleData()
+{
+    if (!_reachability.IsReachable())
+        throw Error("no internet to get data from Playfab!");
+    if (!_client.IsClientLoggedIn()) {
+        if (!_deviceLogin.IsRunning())
+            _deviceLogin = LoginWithCustomId();
+        co_await _deviceLogin;
+    }
+    try {
+        const Json result = co_await _client.Call("GetTitleData", Json::object());
+        _titleData = ReadTitleData(Field(result, "Data", Json::object()));
+    } catch (const PlayFabError& error) {
+        throw Error("Error getting TitleData: " + error.Message());
+    }
+}
+
+Task<> PlayFabService::LoginWithCustomId()
+{
+    const Json fields = {{"CustomId", _device.UniqueId()}, {"CreateAccount", true}};
+    try {
+        co_await SendLogin("LoginWithCustomID", fields);
+        Log::Print("PlayFab CustomId login successful!");
+    } catch (const PlayFabError& error) {
+        Log::PrintWarning("Something went wrong with PlayFab CustomId login!");
+        Log::PrintError(error.Report);
+        Log::Print("CustomID = " + _device.UniqueId());
+    }
+}
+
+Task<> PlayFabService::AwaitProfile(bool shouldUpdate)
+{
+    const auto isLoggedIn = [this] { return _client.IsClientLoggedIn(); };
+    co_await WaitUntil(isLoggedIn);
+    if (_profileCountries && !shouldUpdate)
+        co_return;
+    if (!_profileRequest.IsRunning())
+        _profileRequest = RequestProfile();
+    co_await _profileRequest.Ended();
+}
+
+Task<> PlayFabService::RequestProfile()
+{
+    try {
+        const Json result = co_await _client.Call("GetPlayerProfile", ProfileRequest());
+        SaveProfile(result);
+    } catch (const PlayFabError& error) {
+        Log::Print(QString::number(error.HttpCode) + " - " + error.Message());
+    } catch (const Error& error) {
+        Log::Print(error.Message());
+    }
+}
+
+Task<> PlayFabService::SendLogin(QString operation, Json fields)
+{
+    Json& info = fields["InfoRequestParameters"] = ProfileRequest();
+    info["GetUserAccountInfo"] = true;
+    info["GetPlayerProfile"] = true;
+    const Json result = co_await _client.LogIn(operation, fields);
+    SaveLoginResults(result);
+}
+
+void PlayFabService::SaveLoginResults(const Json& result)
+{
+    const Json payload = Member(result, "InfoResultPayload");
+    const Json account = Member(payload, "AccountInfo");
+    _sessionTicket = Field<QString>(result, "SessionTicket");
+    _playFabId = Field<QString>(result, "PlayFabId");
+    _username = Field<QString>(account, "Username");
+    _email = Field<QString>(Member(account, "PrivateInfo"), "Email");
+    SaveProfile(payload);
+}
+
+void PlayFabService::SaveProfile(const Json& holder)
+{
+    const Json profile = Member(holder, "PlayerProfile");
+    _profileCountries.reset();
+    if (profile.empty())
+        return;
+    _profileCountries.emplace();
+    for (const Json& location : Field(profile, "Locations", Json::array()))
+        _profileCountries->append(Field<QString>(location, "CountryCode"));
+}
+
+} // namespace movra::content
