@@ -8,6 +8,12 @@ function(movra_add_precompiled_header target)
     add_library(${target} OBJECT "${PROJECT_BINARY_DIR}/generated/empty.cpp")
     target_link_libraries(${target} PRIVATE movra_dependencies)
     target_precompile_headers(${target} PRIVATE ${MOVRA_COMMON_HEADERS} ${ARGN})
+
+    # The compiled header holds this checkout's path. So it is not cached itself, and the code that uses it is cached
+    # under what went into it.
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    file(CONFIGURE OUTPUT "CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum"
+        CONTENT "${MOVRA_COMMON_HEADERS} ${ARGN} ${Qt6_VERSION} ${GTest_VERSION} ${nlohmann_json_VERSION}")
 endfunction()
 
 movra_add_precompiled_header(movra_headers)

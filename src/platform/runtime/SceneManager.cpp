@@ -51,7 +51,7 @@ void SceneManager::Load(const QString& name)
     if (!_builders.contains(name))
         throw Error("There is no scene named " + name);
     if (!_request)
-        _request.emplace();
+        _request = Request();
     if (!_request->isRestart)
         _request->name = name;
 }

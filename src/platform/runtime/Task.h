@@ -112,8 +112,7 @@ protected:
 /// keep it, or give it to an owner with `Spawn`. Async.h has the things to wait for.
 ///
 /// A coroutine takes its parameters by value (collaborators that outlive it aside), and a capturing lambda is never
-/// one. GCC 12 destroys some temporaries of a `co_await` expression twice: make a capturing lambda, a braced aggregate
-/// or a braced list in a statement of its own first, and keep `co_await` out of `?:`.
+/// one.
 template <class T = void> class [[nodiscard]] Task : public TaskBase
 {
 public:
