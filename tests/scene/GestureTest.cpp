@@ -87,7 +87,7 @@ TEST_F(GestureTest, ThePressedObjectKeepsTheGesture)
 
     part->isDraggable = false;
     user.Drag(CENTRE, BACKGROUND);
-    EXPECT_GT(handler->CameraPosition().x, 1);
+    EXPECT_LT(handler->CameraPosition().y, -1);
 }
 
 TEST_F(GestureTest, TheInterfaceComesFirst)
