@@ -11,6 +11,7 @@
 #include "platform/world/Renderer.h"
 #include "scene/camera/CameraManipulationsHandler.h"
 #include "scene/camera/SpriteSwitcher.h"
+#include "ui/controls/InputField.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ void Grow(std::optional<Bounds>& box, const Bounds& more)
 
 bool OrvelCameraManager::AreKeysAllowed()
 {
-    return canMove;
+    return canMove && !ui::KeyboardFocus::IsTyping();
 }
 
 Bounds OrvelCameraManager::EncapsulateBounds(const std::vector<Node*>& objects)

@@ -1,0 +1,39 @@
+import QtQuick
+import Movra.Scene
+import Movra.Ui
+
+/// The title and text of the course, the selected part or the current step.
+SidePanel {
+    objectName: "descriptionPanel"
+    heading: view.title
+    contentHeight: text.height
+    maximumHeight: 460
+    actions: [
+        IconButton { id: smaller; objectName: "smallerText"; icon: "remove"; iconColor: Theme.muted; tooltipId: TextId.SmallerText },
+        IconButton { id: larger; objectName: "largerText"; icon: "add"; iconColor: Theme.muted; tooltipId: TextId.LargerText }
+    ]
+
+    DescriptionView {
+        id: view
+
+        anchors { fill: parent; leftMargin: Theme.gapLarge; rightMargin: Theme.gapSmall }
+        scrollView: scroll
+
+        ScrollView {
+            id: scroll
+
+            anchors.fill: parent
+
+            RichLabel {
+                id: text
+
+                objectName: "descriptionText"
+                width: parent.width
+                markup: view.markup
+                font.pixelSize: size.fontSize
+                lineHeight: 1.12
+            }
+        }
+        DescriptionFontSizeController { id: size; increaseButton: larger; decreaseButton: smaller }
+    }
+}
