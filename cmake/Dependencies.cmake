@@ -14,7 +14,7 @@ add_library(movra_dependencies INTERFACE)
 target_include_directories(movra_dependencies INTERFACE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/generated")
 target_link_libraries(movra_dependencies INTERFACE
     Qt6::Core Qt6::Gui Qt6::DBus Qt6::Network Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Quick3D Qt6::Multimedia
-    qt6keychain nlohmann_json::nlohmann_json PkgConfig::Native tinygltf embree3)
+    qt6keychain nlohmann_json::nlohmann_json PkgConfig::Native embree3)
 target_compile_definitions(movra_dependencies INTERFACE QT_MESSAGELOGCONTEXT GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)
 
 set(MOVRA_COMMON_HEADERS

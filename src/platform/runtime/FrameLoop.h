@@ -25,6 +25,8 @@ public:
 
     void Start();
     void Stop();
+    /// False while frames are stepped by hand.
+    bool IsRunning() const { return _timer != nullptr; }
     void SetTargetFrameRate(int framesPerSecond);
     int TargetFrameRate() const { return _targetFrameRate; }
 

@@ -169,6 +169,7 @@ QQuickItem* Stage::Instantiate(const QString& path, Scene& scene, QQuickItem* pa
 
 QImage Stage::Grab() const
 {
+    emit AboutToGrab();
     return _window->grabWindow();
 }
 

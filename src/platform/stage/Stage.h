@@ -70,6 +70,8 @@ public:
 signals:
     /// The window's size, and with it the canvas's size or scale, has changed.
     void Resized();
+    /// The last moment to bring the picture up to date.
+    void AboutToGrab() const;
 
 private:
     QQmlComponent& Template(const QString& path);

@@ -1,0 +1,7 @@
+import QtQuick3D
+
+DirectionalLight {
+    property real intensity
+
+    brightness: intensity
+}

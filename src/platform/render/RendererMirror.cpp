@@ -1,0 +1,145 @@
+#include "platform/render/RendererMirror.h"
+
+#include "platform/render/DrawSpace.h"
+#include "platform/world/Node.h"
+#include "platform/world/Renderer.h"
+
+#include <QQmlListReference>
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace movra {
+
+namespace {
+
+constexpr double DISTORTION_TOLERANCE = 1e-4;
+
+bool SameDistortion(const std::optional<Mat4>& a, const std::optional<Mat4>& b)
+{
+    return a && b ? AlmostEqual(*a, *b, DISTORTION_TOLERANCE) : !a && !b;
+}
+
+MeshPtr Distort(const MeshPtr& mesh, const Mat4& distortion)
+{
+    MeshData data = Mesh::Combine({{mesh, distortion}})->Data();
+    data.subMeshes = mesh->Data().subMeshes;
+    return Mesh::Create(std::move(data));
+}
+
+} // namespace
+
+RendererMirror::RendererMirror(DrawResources& resources)
+    : _resources(resources), _model(resources.scene.Create("DrawnModel"))
+{}
+
+std::optional<RendererMirror::Placement> RendererMirror::Decompose(const Mat4& matrix)
+{
+    const Vec3 facing = glm::cross(Vec3(matrix[0]), Vec3(matrix[1]));
+    if (!std::isnormal(SquaredLength(facing)) || !std::isfinite(SquaredLength(matrix[2] + matrix[3])))
+        return std::nullopt;
+
+    const Vec3 x = glm::normalize(Vec3(matrix[0]));
+    const Vec3 z = glm::normalize(facing);
+    const glm::dmat3 axes(x, glm::cross(z, x), z);
+    glm::dmat3 rest = glm::transpose(axes) * glm::dmat3(matrix);
+    // A shape pressed flat along z is still a shape.
+    if (std::abs(rest[2].z) < rest[0].x * 1e-6)
+        rest[2].z = rest[0].x * 1e-6;
+
+    Placement placement{matrix[3], glm::quat_cast(axes), {rest[0].x, rest[1].y, std::abs(rest[2].z)}, {}};
+    const Mat4 distortion(glm::dmat3(rest[0] / placement.scale, rest[1] / placement.scale, rest[2] / placement.scale));
+    if (!AlmostEqual(distortion, Mat4(1), DISTORTION_TOLERANCE))
+        placement.distortion = distortion;
+    return placement;
+}
+
+void RendererMirror::Sync(const Renderer& renderer)
+{
+    const Mat4& matrix = renderer.GetNode()->LocalToWorld();
+    const MeshPtr mesh = renderer.IsLive() ? renderer.DrawnMesh() : nullptr;
+    const auto placement = Decompose(matrix);
+    if (!mesh || mesh->Data().indices.empty() || !placement || renderer.SharedMaterials().empty()) {
+        Show(false);
+        return;
+    }
+    _bounds = mesh->LocalBounds().Transformed(matrix);
+    SyncGeometry(mesh, placement->distortion, qobject_cast<const SkinnedMeshRenderer*>(&renderer));
+    SyncMaterials(renderer.SharedMaterials());
+    SyncPlacement(*placement);
+    Show(true);
+}
+
+void RendererMirror::SyncGeometry(const MeshPtr& mesh, const std::optional<Mat4>& distortion, bool bends)
+{
+    const bool sameMesh = mesh == _mesh;
+    if (sameMesh && SameDistortion(distortion, _placement.distortion))
+        return;
+    _mesh = mesh;
+    _placement.distortion = distortion;
+
+    const MeshPtr drawn = distortion ? Distort(mesh, *distortion) : mesh;
+    const bool needsOwn = bends || distortion;
+    if (needsOwn && _ownsGeometry) {
+        _geometry->Show(drawn);
+        return;
+    }
+    auto geometry = needsOwn ? std::make_shared<MeshGeometry>(drawn) : _resources.geometries.Get(drawn.get(), drawn);
+    _model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(geometry.get()));
+    _geometry = std::move(geometry);
+    _ownsGeometry = needsOwn;
+}
+
+void RendererMirror::SyncMaterials(const std::vector<MaterialPtr>& materials)
+{
+    if (materials == _sources)
+        return;
+    _sources = materials;
+    const auto previous = std::exchange(_materials, {});
+    for (const MaterialPtr& material : materials)
+        _materials.push_back(_resources.materials.Get(material.get(), _resources.scene, _resources.textures, material));
+    SendMaterials();
+}
+
+void RendererMirror::SendMaterials()
+{
+    QQmlListReference list(_model.get(), "materials");
+    list.clear();
+    for (const auto& material : _materials)
+        list.append(material->Object());
+}
+
+void RendererMirror::SyncPlacement(const Placement& placement)
+{
+    if (std::exchange(_placement.position, placement.position) != placement.position)
+        _model->setProperty("position", ToDrawSpace(placement.position));
+    if (std::exchange(_placement.rotation, placement.rotation) != placement.rotation)
+        _model->setProperty("rotation", ToDrawSpace(placement.rotation));
+    if (!_shown || glm::distance(_placement.scale, placement.scale) > 1e-7 * glm::length(placement.scale)) {
+        const Vec3& scale = _placement.scale = placement.scale;
+        _model->setProperty("scale", QVector3D(float(scale.x), float(scale.y), float(scale.z)));
+        _model->setProperty("radius", glm::length(_mesh->LocalBounds().Extents() * scale));
+    }
+}
+
+void RendererMirror::Show(bool shown)
+{
+    if (std::exchange(_shown, shown) != shown)
+        _model->setProperty("visible", shown);
+}
+
+void RendererMirror::SetOutlined(bool outlined)
+{
+    if (!outlined) {
+        _marks.reset();
+    } else if (!_marks && _mesh) {
+        DrawScene& scene = _resources.scene;
+        const char* visibleMark = _mesh->Data().twoSided ? "twoSidedVisibleMark" : "visibleMark";
+        _marks = scene.Create("OutlineMarks",
+                              {{"model", QVariant::fromValue<QObject*>(_model.get())},
+                               {"silhouetteMark", QVariant::fromValue(&scene.Part("silhouetteMark"))},
+                               {"visibleMark", QVariant::fromValue(&scene.Part(visibleMark))}},
+                              _model.get());
+    }
+}
+
+} // namespace movra

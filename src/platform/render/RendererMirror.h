@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/render/MaterialMirror.h"
+#include "platform/render/MeshGeometry.h"
+
+namespace movra {
+
+class Renderer;
+
+/// What the renderers of a view share.
+struct DrawResources
+{
+    DrawScene& scene;
+    TexturePool textures{};
+    SharedPool<const Material*, MaterialMirror> materials{};
+    SharedPool<const Mesh*, MeshGeometry> geometries{};
+};
+
+/// Keeps a Qt Quick 3D model like a renderer of the world. Models lie flat in their scene, each with its world
+/// placement.
+class RendererMirror
+{
+public:
+    explicit RendererMirror(DrawResources& resources);
+
+    void Sync(const Renderer& renderer);
+
+    /// To be called when a material has got a new object.
+    void SendMaterials();
+
+    /// Adds or removes the marks that the outline is drawn from; see shaders/Outline.frag.
+    void SetOutlined(bool outlined);
+
+    bool IsShown() const { return _shown; }
+    const Bounds& WorldBounds() const { return _bounds; }
+
+private:
+    /// A world matrix as Qt takes it, and the shear or mirroring that is left over.
+    struct Placement
+    {
+        Vec3 position{0};
+        Quat rotation = NoRotation;
+        Vec3 scale{1};
+        std::optional<Mat4> distortion;
+    };
+
+    static std::optional<Placement> Decompose(const Mat4& matrix);
+
+    void SyncGeometry(const MeshPtr& mesh, const std::optional<Mat4>& distortion, bool bends);
+    void SyncMaterials(const std::vector<MaterialPtr>& materials);
+    void SyncPlacement(const Placement& placement);
+    void Show(bool shown);
+
+    DrawResources& _resources;
+    MeshPtr _mesh;
+    Placement _placement;
+    Bounds _bounds;
+    bool _shown = false;
+    bool _ownsGeometry = false;
+    std::vector<MaterialPtr> _sources;
+    std::vector<std::shared_ptr<MaterialMirror>> _materials;
+    std::shared_ptr<MeshGeometry> _geometry;
+    DrawObject _model;
+    DrawObject _marks;
+};
+
+} // namespace movra

@@ -1,0 +1,162 @@
+#include "platform/render/WorldMirror.h"
+
+#include "platform/render/DrawSpace.h"
+#include "platform/world/Camera.h"
+#include "platform/world/LineRenderer.h"
+#include "platform/world/Outline.h"
+#include "platform/world/World.h"
+
+#include <QQuickItem>
+
+#include <glm/common.hpp>
+
+namespace movra {
+
+namespace {
+
+/// The part of the window, y down, that a box can cover.
+QRectF ScreenArea(const Bounds& bounds, const Camera& camera)
+{
+    const Vec2 screen = camera.GetWorld().ScreenSize();
+    Vec2 min = screen;
+    Vec2 max(0);
+    for (const Vec3& corner : bounds.Corners()) {
+        const Vec3 point = camera.WorldToScreenPoint(corner);
+        if (point.z < camera.nearPlane)
+            return {0, 0, screen.x, screen.y};
+        min = glm::min(min, Vec2(point));
+        max = glm::max(max, Vec2(point));
+    }
+    return QRectF(QPointF(min.x, screen.y - max.y), QPointF(max.x, screen.y - min.y));
+}
+
+} // namespace
+
+WorldMirror::WorldMirror(World& world, QQmlEngine& engine, QQuickItem& parent)
+    : _world(world), _scene(engine, parent), _resources{_scene}, _lighting(_scene)
+{
+    connect(&world, &World::RendererChanged, this, [this](Renderer* renderer) { _changed.insert(renderer); });
+    connect(&world, &World::RendererRemoved, this, &WorldMirror::Forget);
+    for (Renderer* renderer : world.FindComponents<Renderer>())
+        _changed.insert(renderer);
+}
+
+void WorldMirror::Forget(Renderer* renderer)
+{
+    _mirrors.erase(renderer);
+    _changed.erase(renderer);
+    _skinned.erase(renderer);
+    _outlined.erase(renderer);
+}
+
+void WorldMirror::Sync()
+{
+    const Camera* camera = _world.MainCamera();
+    Viewport().setVisible(camera != nullptr);
+    if (!camera)
+        return;
+
+    SyncRenderers();
+    SyncMaterials();
+    SyncCamera(*camera);
+    SyncOutlines(*camera);
+    _lighting.Sync(_world, *camera);
+
+    QObject& lines = _scene.Part("lines");
+    const bool hasLines = _lines.Sync(_world.Live<LineRenderer>());
+    lines.setProperty("visible", hasLines);
+    if (hasLines)
+        lines.setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_lines));
+}
+
+void WorldMirror::SyncRenderers()
+{
+    // A skin bends when other nodes move, which its own node does not hear of.
+    _changed.insert(_skinned.begin(), _skinned.end());
+    for (Renderer* renderer : std::exchange(_changed, {})) {
+        if (!renderer->IsLive() && !_mirrors.contains(renderer))
+            continue;
+        const auto [entry, isNew] = _mirrors.try_emplace(renderer, _resources);
+        if (isNew && qobject_cast<SkinnedMeshRenderer*>(renderer))
+            _skinned.insert(renderer);
+        entry->second.Sync(*renderer);
+        _depthRangeStale = true;
+    }
+}
+
+void WorldMirror::SyncMaterials()
+{
+    bool replaced = false;
+    _resources.materials.ForEach([&](MaterialMirror& material) { replaced |= material.Sync(); });
+    if (!replaced)
+        return;
+    for (auto& [renderer, mirror] : _mirrors)
+        mirror.SendMaterials();
+}
+
+void WorldMirror::SyncCamera(const Camera& camera)
+{
+    const Node& node = *camera.GetNode();
+    QObject& drawn = _scene.Part("camera");
+    drawn.setProperty("fieldOfView", camera.fieldOfView);
+    Viewport().setProperty("cameraAntialiasing", camera.antialiasing);
+    if (std::exchange(_cameraPlacement, node.LocalToWorld()) != node.LocalToWorld()) {
+        drawn.setProperty("position", ToDrawSpace(node.Position()));
+        drawn.setProperty("rotation", ToDrawSpace(node.Rotation()));
+        _depthRangeStale = true;
+    }
+    if (std::exchange(_depthRangeStale, false))
+        SyncDepthRange(camera);
+}
+
+void WorldMirror::SyncDepthRange(const Camera& camera)
+{
+    const Vec3 eye = camera.GetNode()->Position();
+    const Vec3 forward = camera.GetNode()->Forward();
+    std::optional<double> nearest;
+    double farthest = 0;
+    for (const auto& [renderer, mirror] : _mirrors) {
+        if (!mirror.IsShown())
+            continue;
+        const double depth = glm::dot(mirror.WorldBounds().Center() - eye, forward);
+        const double reach = glm::dot(mirror.WorldBounds().Extents(), glm::abs(forward));
+        nearest = std::min(nearest.value_or(INFINITY), depth - reach);
+        farthest = std::max(farthest, depth + reach);
+    }
+    // The depth buffer spends its precision next to the near plane: moved up to the model, close surfaces stop
+    // flickering.
+    QObject& drawn = _scene.Part("camera");
+    drawn.setProperty("clipNear", std::max(camera.nearPlane, nearest.value_or(0) / 8));
+    drawn.setProperty("clipFar", std::max(camera.farPlane, farthest * 2));
+}
+
+void WorldMirror::SyncOutlines(const Camera& camera)
+{
+    std::unordered_set<Renderer*> outlined;
+    std::optional<Bounds> bounds;
+    const auto outlines = _world.Live<Outline>();
+    for (const Outline* outline : outlines) {
+        for (Renderer* renderer : outline->renderers) {
+            const auto found = _mirrors.find(renderer);
+            if (found == _mirrors.end() || !found->second.IsShown())
+                continue;
+            found->second.SetOutlined(true);
+            outlined.insert(renderer);
+            bounds = bounds.value_or(found->second.WorldBounds());
+            bounds->Encapsulate(found->second.WorldBounds());
+        }
+    }
+    for (Renderer* renderer : std::exchange(_outlined, std::move(outlined))) {
+        if (!_outlined.contains(renderer))
+            _mirrors.at(renderer).SetOutlined(false);
+    }
+
+    Viewport().setProperty("outlined", bounds.has_value());
+    if (bounds) {
+        Viewport().setProperty("outlinedArea", ScreenArea(*bounds, camera));
+        Viewport().setProperty("frontColor", outlines.back()->frontColor);
+        Viewport().setProperty("backColor", outlines.back()->backColor);
+    }
+}
+
+} // namespace movra

@@ -1,0 +1,37 @@
+#include "platform/render/WorldView.h"
+
+#include "platform/render/WorldMirror.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/stage/Stage.h"
+#include "platform/system/IDisplay.h"
+#include "platform/world/World.h"
+
+namespace movra {
+
+WorldView::WorldView(World& world, Stage& stage, IDisplay& display) : _world(world), _stage(stage), _display(display)
+{
+    const auto sendSize = [this] { _world.SetScreenSize({_stage.Backdrop()->width(), _stage.Backdrop()->height()}); };
+    sendSize();
+    connect(&stage, &Stage::Resized, this, sendSize);
+    connect(&stage, &Stage::AboutToGrab, this, &WorldView::Sync);
+    connect(&FrameLoop::Instance(), &FrameLoop::FrameEnded, this, [this] {
+        if (FrameLoop::Instance().IsRunning())
+            Sync();
+    });
+}
+
+WorldView::~WorldView() = default;
+
+void WorldView::Sync()
+{
+    // Loading Qt Quick 3D waits for the first camera, so that it does not delay the start.
+    if (!_mirror && _world.MainCamera())
+        _mirror = std::make_unique<WorldMirror>(_world, _stage.Engine(), *_stage.Backdrop());
+    if (!_mirror)
+        return;
+    _mirror->Viewport().setProperty("renderScale", _display.EffectiveRenderScale());
+    _mirror->Viewport().setProperty("highQuality", _display.QualityLevel() == IDisplay::HIGH_QUALITY);
+    _mirror->Sync();
+}
+
+} // namespace movra

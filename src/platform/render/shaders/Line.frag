@@ -1,0 +1,6 @@
+VARYING vec4 lineColor;
+
+void MAIN()
+{
+    FRAGCOLOR = lineColor;
+}

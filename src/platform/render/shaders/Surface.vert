@@ -1,0 +1,6 @@
+VARYING vec4 vertexColor;
+
+void MAIN()
+{
+    vertexColor = COLOR;
+}
