@@ -47,10 +47,16 @@ QString TextFieldData::GetText(int id)
     return GetUnprocessedText(id);
 }
 
+std::optional<QString> TextFieldData::FindText(int id)
+{
+    const auto found = textsByKey.constFind(QString::number(id));
+    return found == textsByKey.cend() ? std::nullopt : std::optional(*found);
+}
+
 QString TextFieldData::GetUnprocessedText(int id)
 {
-    if (const auto found = textsByKey.constFind(QString::number(id)); found != textsByKey.cend())
-        return *found;
+    if (const auto text = FindText(id))
+        return *text;
     if (isLoaded) {
         CorruptedTextFound = true;
         emit Events().OnCorruptedTextFound();

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 namespace movra::core {
 
 /// Text keys with their texts, in the order of the language's file. A text id's key is the id in decimal.
@@ -40,6 +42,8 @@ public:
     /// "#text" for a missing id, which counts as corruption once the table is installed.
     static QString GetText(int id);
     static QString GetUnprocessedText(int id);
+    /// For an id that may well be missing, which is then no corruption.
+    static std::optional<QString> FindText(int id);
     static QStringList GetTextsFromMask(const QString& mask);
     static QStringList GetAllTips() { return GetTextsFromMask("advice"); }
 
