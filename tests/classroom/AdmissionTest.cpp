@@ -14,7 +14,8 @@ namespace {
 using namespace test;
 
 /// A host that finds its Wi-Fi only when admission opens.
-class Admission : public CoreTest {
+class Admission : public CoreTest
+{
 protected:
     Admission() { network.ConnectWifi(); }
 
@@ -32,7 +33,8 @@ protected:
 TEST_F(Admission, TheCodeDecidesTheRoleAndNamesAreUnique)
 {
     QStringList validated;
-    QObject::connect(&connector, &Connector::OnValidatedConnection, [&](const DevicePtr& device) { validated << device->Username; });
+    QObject::connect(&connector, &Connector::OnValidatedConnection,
+                     [&](const DevicePtr& device) { validated << device->Username; });
     connector.EnableNewConnections();
     Peer teacher, anna, other;
 

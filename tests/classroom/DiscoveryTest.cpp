@@ -12,7 +12,8 @@ namespace {
 
 using namespace test;
 
-class Discovery : public CoreTest {
+class Discovery : public CoreTest
+{
 protected:
     FakeLocalNetwork network;
     const QHostAddress address = FakeLocalNetwork::OwnLoopback();
@@ -63,8 +64,8 @@ TEST_F(Discovery, AnnouncesTwiceASecondOnceWifiAndPortAreThere)
         const QNetworkDatagram datagram = listener.receiveDatagram();
         EXPECT_EQ(datagram.senderPort(), 8001);
         EXPECT_EQ(datagram.data(), R"({"DevicType":"Desktop","DeviceIdentifier":"0123456789abcdef0123456789abcdef",)"
-                                   R"("Address":null,"DeviceName":"Test device","ConnectionKey":")" +
-                                       QByteArray(Constants::CONNECTION_KEY) + R"("})");
+                                   R"("Address":null,"DeviceName":"Test device","ConnectionKey":")"
+                                       + QByteArray(Constants::CONNECTION_KEY) + R"("})");
     }
     EXPECT_FALSE(listener.hasPendingDatagrams());
 }
@@ -77,7 +78,11 @@ TEST_F(Discovery, ADeviceKnowsBothFormsOfTheKeyAndNothingElse)
     receiver.SetReceivingState(true);
 
     const QByteArray key = Constants::CONNECTION_KEY;
-    const QByteArray datagrams[] = {key + " ", "[]", R"({"ConnectionKey":{}})", R"({"DeviceName":")" + key + R"("})", key,
+    const QByteArray datagrams[] = {key + " ",
+                                    "[]",
+                                    R"({"ConnectionKey":{}})",
+                                    R"({"DeviceName":")" + key + R"("})",
+                                    key,
                                     R"({"ConnectionKey":")" + key + R"("})"};
     QUdpSocket sender;
     for (const QByteArray& datagram : datagrams)

@@ -20,9 +20,11 @@ TEST(WireForm, WritesAndReadsTheDocumentedForm)
         {StartQuizMessage{}, R"({"$type":"StartQuizMessage@",…})"},
         {notice, R"({"$type":"DeviceAuthorizationRequestMessage@","requestType":1,"message":"","numOfDigits":0,)"
                  R"("Headers":{"$type":"Map<string:string>@","isAdmin":"true"}})"},
-        {notice.Clone(), R"({"$type":"DeviceAuthorizationRequestMessage@","requestType":1,"message":"","numOfDigits":0,…})"},
+        {notice.Clone(),
+         R"({"$type":"DeviceAuthorizationRequestMessage@","requestType":1,"message":"","numOfDigits":0,…})"},
         {GenericMessage{}, R"({"$type":"GenericMessage@","text":null,…})"},
-        {QuizAnswerMessage{"Где?", 2, 0.1f}, R"({"$type":"QuizAnswerMessage@","questionText":"Где?","answerId":2,"timeSpent":0.1,…})"},
+        {QuizAnswerMessage{"Где?", 2, 0.1f},
+         R"({"$type":"QuizAnswerMessage@","questionText":"Где?","answerId":2,"timeSpent":0.1,…})"},
         {ConnectionSettingsMessage{.TimerModel = TimerModel::FromSeconds(125)},
          R"({"$type":"ConnectionSettingsMessage@","wifiModel":null,)"
          R"("timerModel":{"$type":"RemoteControl.Areas.TeacherLobby.TimerModel@","minutes":2,"seconds":5},…})"},
@@ -43,10 +45,12 @@ TEST(WireForm, WritesAndReadsTheDocumentedForm)
 TEST(WireForm, KnowsEveryClassOfTheCatalogue)
 {
     static_assert(std::variant_size_v<MessageBody> == 22);
-    []<size_t... Index>(std::index_sequence<Index...>) {
+    []<size_t... Index>(std::index_sequence<Index...>)
+    {
         for (const MessageBody& body : {MessageBody(std::in_place_index<Index>)...})
             EXPECT_EQ(ReadMessage(WriteMessage(body)).value().Body.index(), body.index());
-    }(std::make_index_sequence<22>());
+    }
+    (std::make_index_sequence<22>());
 }
 
 TEST(WireForm, IgnoresUnknownKeysAndDefaultsMissingOnes)

@@ -9,7 +9,8 @@ QString TEACHER_ROLE();
 QString STUDENT_ROLE();
 
 /// One role that the host admits, with the code that leads to it.
-struct ConnectionChannel {
+struct ConnectionChannel
+{
     static constexpr int NUM_OF_DIGITS = 3;
 
     ConnectionChannel(QString role, bool isAdmin);

@@ -7,7 +7,8 @@
 namespace movra::classroom {
 
 /// A device that the host has admitted. Devices are compared by identity.
-struct ConnectionDevice {
+struct ConnectionDevice
+{
     /// The host's id of the device's connection.
     const int InternalId;
     const QString DeviceID;

@@ -7,7 +7,8 @@
 namespace movra::classroom {
 
 /// The host's classroom: a teacher role and a student role, and a unique name for every device.
-class Connector : public IConnector {
+class Connector : public IConnector
+{
     Q_OBJECT
 
 public:
@@ -31,7 +32,8 @@ public:
 signals:
     void OnConnectionEvent(const movra::classroom::DevicePtr& device);
     /// Follows each `OnMessageReceiveEvent`.
-    void OnSenderMessageReceiveEvent(const movra::classroom::DevicePtr& sender, const movra::classroom::NetworkMessage& message);
+    void OnSenderMessageReceiveEvent(const movra::classroom::DevicePtr& sender,
+                                     const movra::classroom::NetworkMessage& message);
 
 private:
     Task<> CreateRoles();

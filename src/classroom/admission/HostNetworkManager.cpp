@@ -134,7 +134,8 @@ void HostNetworkManager::Send(NetworkMessage message, int internalId)
 
 void HostNetworkManager::RequestCode(int internalId)
 {
-    Send(DeviceAuthorizationRequestMessage{AuthRequestType::SimpleRequest, "", ConnectionChannel::NUM_OF_DIGITS}, internalId);
+    Send(DeviceAuthorizationRequestMessage{AuthRequestType::SimpleRequest, "", ConnectionChannel::NUM_OF_DIGITS},
+         internalId);
 }
 
 void HostNetworkManager::Receive(int internalId, const NetworkMessage& message)
@@ -151,7 +152,8 @@ void HostNetworkManager::Receive(int internalId, const NetworkMessage& message)
 
 void HostNetworkManager::Authorize(int internalId, const DeviceAuthorizationResponseMessage& answer)
 {
-    const bool known = FindDevice(internalId) || std::ranges::count(_connectedDevices, answer.DeviceID, &ConnectionDevice::DeviceID) > 0;
+    const bool known = FindDevice(internalId)
+                       || std::ranges::count(_connectedDevices, answer.DeviceID, &ConnectionDevice::DeviceID) > 0;
     if (!_isWaitingForConnection || known)
         return;
 
@@ -159,7 +161,8 @@ void HostNetworkManager::Authorize(int internalId, const DeviceAuthorizationResp
     if (channel == _connectionChannels.end())
         return Send(Refusal("Неверный код"), internalId);
 
-    const auto device = std::make_shared<ConnectionDevice>(internalId, answer.DeviceID, answer.Username, answer.DeviceName, channel->Role);
+    const auto device = std::make_shared<ConnectionDevice>(internalId, answer.DeviceID, answer.Username,
+                                                           answer.DeviceName, channel->Role);
     if (const Verdict verdict = IsDeviceValid(*device); !verdict.Valid)
         return Send(Refusal(verdict.Error), internalId);
 

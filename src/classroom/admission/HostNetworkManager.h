@@ -14,11 +14,13 @@ class Broadcaster;
 class ServerBehavior;
 
 /// Admits the devices that know a role's code, keeps their list and routes their messages.
-class HostNetworkManager : public QObject {
+class HostNetworkManager : public QObject
+{
     Q_OBJECT
 
 public:
-    struct Verdict {
+    struct Verdict
+    {
         bool Valid = true;
         QString Error = "";
     };
@@ -56,7 +58,8 @@ signals:
     void OnConnectedEvent(const movra::classroom::DevicePtr& device);
     void OnDisconnectEvent(const movra::classroom::DevicePtr& device);
     /// Every message of an admitted device but code answers and text requests.
-    void OnMessageReceiveEvent(const movra::classroom::DevicePtr& device, const movra::classroom::NetworkMessage& message);
+    void OnMessageReceiveEvent(const movra::classroom::DevicePtr& device,
+                               const movra::classroom::NetworkMessage& message);
 
 private:
     bool Serve();

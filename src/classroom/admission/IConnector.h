@@ -8,7 +8,8 @@
 namespace movra::classroom {
 
 /// Admission as the quiz sees it, whether the classroom is real or simulated.
-class IConnector : public QObject {
+class IConnector : public QObject
+{
     Q_OBJECT
 
 public:

@@ -12,7 +12,8 @@ class IDevice;
 namespace movra::classroom {
 
 /// Announces the host on its Wi-Fi twice a second. Without Wi-Fi, or with its port taken, it keeps trying.
-class Broadcaster {
+class Broadcaster
+{
 public:
     Broadcaster(ILocalNetwork& network, IDevice& device);
 

@@ -5,7 +5,8 @@
 namespace movra::classroom {
 
 /// What a host says of itself in a discovery datagram. Its address is the datagram's source.
-struct HostConnectionDevice {
+struct HostConnectionDevice
+{
     QString DevicType;
     QString DeviceIdentifier;
     QString DeviceName;

@@ -10,7 +10,8 @@ class ILocalNetwork;
 namespace movra::classroom {
 
 /// Listens for hosts on a thread of its own, and reports them on the main loop. Several can share one machine.
-class ServerReceiver : public QObject {
+class ServerReceiver : public QObject
+{
     Q_OBJECT
 
 public:

@@ -4,11 +4,13 @@
 
 #include <optional>
 
-// The catalogue of classroom messages. `TYPE` is a message's name on the wire, and `Fields` lists its keys in wire order.
+// The catalogue of classroom messages. `TYPE` is a message's name on the wire, and `Fields` lists its keys in wire
+// order.
 namespace movra::classroom {
 
 /// Host and teacher, both ways: the lobby's settings. A missing part stays as it is.
-struct ConnectionSettingsMessage {
+struct ConnectionSettingsMessage
+{
     std::optional<SaveWifiViewModel> WifiModel{};
     std::optional<classroom::TimerModel> TimerModel{};
 
@@ -21,7 +23,8 @@ struct ConnectionSettingsMessage {
 };
 
 /// Host to device: asks for a code, or says what came of it.
-struct DeviceAuthorizationRequestMessage {
+struct DeviceAuthorizationRequestMessage
+{
     AuthRequestType RequestType{};
     QString Message{};
     int NumOfDigits = 0;
@@ -36,7 +39,8 @@ struct DeviceAuthorizationRequestMessage {
 };
 
 /// Device to host: who it is, and the code its user typed.
-struct DeviceAuthorizationResponseMessage {
+struct DeviceAuthorizationResponseMessage
+{
     QString DeviceID{};
     QString Username{};
     QString DeviceName{};
@@ -53,73 +57,62 @@ struct DeviceAuthorizationResponseMessage {
 };
 
 /// Reserved; neither side sends it.
-struct ExecuteCommandMessage {
+struct ExecuteCommandMessage
+{
     QString CommandId{};
 
     static constexpr auto TYPE = "ExecuteCommandMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("commandId", self.CommandId);
-    }
+    static void Fields(auto& self, auto field) { field("commandId", self.CommandId); }
 };
 
 /// Reserved; neither side sends it.
-struct GenericMessage {
+struct GenericMessage
+{
     QString Text{};
 
     static constexpr auto TYPE = "GenericMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("text", self.Text);
-    }
+    static void Fields(auto& self, auto field) { field("text", self.Text); }
 };
 
 /// Host to teacher: whether any student has joined.
-struct LobbyStateMessage {
+struct LobbyStateMessage
+{
     bool StartButtonEnabled = false;
 
     static constexpr auto TYPE = "LobbyStateMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("startButtonEnabled", self.StartButtonEnabled);
-    }
+    static void Fields(auto& self, auto field) { field("startButtonEnabled", self.StartButtonEnabled); }
 };
 
 /// Host to device: the interface texts it asked for.
-struct LocalizationSettingsResponseMessage {
+struct LocalizationSettingsResponseMessage
+{
     std::map<int, QString> LabelValues{};
 
     static constexpr auto TYPE = "LocalizationSettingsResponseMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("labelValues", self.LabelValues);
-    }
+    static void Fields(auto& self, auto field) { field("labelValues", self.LabelValues); }
 };
 
 /// Device to host: asks for interface texts in the host's language.
-struct LocalizationSettingsRequestMessage {
+struct LocalizationSettingsRequestMessage
+{
     std::vector<int> LabelIDs{};
 
     static constexpr auto TYPE = "LocalizationSettingsRequestMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("labelIDs", self.LabelIDs);
-    }
+    static void Fields(auto& self, auto field) { field("labelIDs", self.LabelIDs); }
 };
 
 /// Student to host: the name to be shown.
-struct NameChangeRequestMessage {
+struct NameChangeRequestMessage
+{
     QString NewName{};
 
     static constexpr auto TYPE = "NameChangeRequestMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("newName", self.NewName);
-    }
+    static void Fields(auto& self, auto field) { field("newName", self.NewName); }
 };
 
 /// Host to student: whether the name was free.
-struct NameChangeResponseMessage {
+struct NameChangeResponseMessage
+{
     NameChangeResposeType ResponseType{};
     QString Message{};
 
@@ -132,7 +125,8 @@ struct NameChangeResponseMessage {
 };
 
 /// Student to host: the chosen option, and the seconds it took.
-struct QuizAnswerMessage {
+struct QuizAnswerMessage
+{
     QString QuestionText{};
     int AnswerId = 0;
     float TimeSpent = 0;
@@ -147,29 +141,26 @@ struct QuizAnswerMessage {
 };
 
 /// Host to all: the correct option of the current question, or -1 when it has none.
-struct QuizCorrectQuestionMessage {
+struct QuizCorrectQuestionMessage
+{
     int CorrectAnswerId = 0;
 
     static constexpr auto TYPE = "QuizCorrectQuestionMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("correctAnswerId", self.CorrectAnswerId);
-    }
+    static void Fields(auto& self, auto field) { field("correctAnswerId", self.CorrectAnswerId); }
 };
 
 /// Host to teacher: the questions of the test, in asking order.
-struct QuizDataMessage {
+struct QuizDataMessage
+{
     std::vector<QString> Questions{};
 
     static constexpr auto TYPE = "QuizDataMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("questions", self.Questions);
-    }
+    static void Fields(auto& self, auto field) { field("questions", self.Questions); }
 };
 
 /// Host to teacher: who has answered the current question.
-struct QuizParticipantsMessage {
+struct QuizParticipantsMessage
+{
     int AnsweredTotal = 0;
     int Total = 0;
     std::vector<QString> AnsweredNames{};
@@ -184,7 +175,8 @@ struct QuizParticipantsMessage {
 };
 
 /// Host to all: one question with its options in display order.
-struct QuizQuestionMessage {
+struct QuizQuestionMessage
+{
     QString QuestionText{};
     std::vector<AnswerOptionModel> AnswerOptions{};
     int Index = 0;
@@ -203,7 +195,8 @@ struct QuizQuestionMessage {
 };
 
 /// Host to student: the student's own result.
-struct QuizResultsMessage {
+struct QuizResultsMessage
+{
     int Score = 0;
     float TotalTimeSpent = 0;
 
@@ -216,40 +209,35 @@ struct QuizResultsMessage {
 };
 
 /// From the host: the quiz starts. From the teacher: start, go on or finish.
-struct QuizStateMessage {
+struct QuizStateMessage
+{
     classroom::QuizState QuizState{};
 
     static constexpr auto TYPE = "QuizStateMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("quizState", self.QuizState);
-    }
+    static void Fields(auto& self, auto field) { field("quizState", self.QuizState); }
 };
 
 /// Host to teacher: every participant's result.
-struct QuizTotalStudentResultsMessage {
+struct QuizTotalStudentResultsMessage
+{
     std::vector<StudentTestResult> StudentTestResults{};
 
     static constexpr auto TYPE = "QuizTotalStudentResultsMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("studentTestResults", self.StudentTestResults);
-    }
+    static void Fields(auto& self, auto field) { field("studentTestResults", self.StudentTestResults); }
 };
 
 /// Host to teacher: every asked question with its answer.
-struct QuizQuestionResultsMessage {
+struct QuizQuestionResultsMessage
+{
     std::vector<Question> Questions{};
 
     static constexpr auto TYPE = "QuizQuestionResultsMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("questions", self.Questions);
-    }
+    static void Fields(auto& self, auto field) { field("questions", self.Questions); }
 };
 
 /// Teacher to host: mail the results.
-struct SendEmailMessage {
+struct SendEmailMessage
+{
     QString Name{};
     QString Email{};
 
@@ -262,18 +250,17 @@ struct SendEmailMessage {
 };
 
 /// Host to all: the test begins in so many seconds.
-struct StartCountDownMessage {
+struct StartCountDownMessage
+{
     float Seconds = 0;
 
     static constexpr auto TYPE = "StartCountDownMessage";
-    static void Fields(auto& self, auto field)
-    {
-        field("seconds", self.Seconds);
-    }
+    static void Fields(auto& self, auto field) { field("seconds", self.Seconds); }
 };
 
 /// Reserved; neither side sends it.
-struct StartQuizMessage {
+struct StartQuizMessage
+{
     static constexpr auto TYPE = "StartQuizMessage";
     static void Fields(auto&, auto) {}
 };

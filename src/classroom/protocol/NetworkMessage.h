@@ -6,15 +6,19 @@
 
 namespace movra::classroom {
 
-using MessageBody = std::variant<ConnectionSettingsMessage, DeviceAuthorizationRequestMessage, DeviceAuthorizationResponseMessage, ExecuteCommandMessage, GenericMessage, LobbyStateMessage, LocalizationSettingsResponseMessage, LocalizationSettingsRequestMessage, NameChangeRequestMessage, NameChangeResponseMessage, QuizAnswerMessage, QuizCorrectQuestionMessage, QuizDataMessage, QuizParticipantsMessage, QuizQuestionMessage, QuizResultsMessage, QuizStateMessage, QuizTotalStudentResultsMessage, QuizQuestionResultsMessage, SendEmailMessage, StartCountDownMessage, StartQuizMessage>;
+using MessageBody =
+    std::variant<ConnectionSettingsMessage, DeviceAuthorizationRequestMessage, DeviceAuthorizationResponseMessage,
+                 ExecuteCommandMessage, GenericMessage, LobbyStateMessage, LocalizationSettingsResponseMessage,
+                 LocalizationSettingsRequestMessage, NameChangeRequestMessage, NameChangeResponseMessage,
+                 QuizAnswerMessage, QuizCorrectQuestionMessage, QuizDataMessage, QuizParticipantsMessage,
+                 QuizQuestionMessage, QuizResultsMessage, QuizStateMessage, QuizTotalStudentResultsMessage,
+                 QuizQuestionResultsMessage, SendEmailMessage, StartCountDownMessage, StartQuizMessage>;
 
 /// One message of the catalogue with its headers and, on the host, its recipient.
-struct NetworkMessage {
+struct NetworkMessage
+{
     template <class Message>
-        requires std::is_constructible_v<MessageBody, Message>
-    NetworkMessage(Message body) : Body(std::move(body))
-    {
-    }
+    requires std::is_constructible_v<MessageBody, Message> NetworkMessage(Message body) : Body(std::move(body)) {}
 
     /// The message when it is of that class, else null.
     template <class Message> const Message* As() const { return std::get_if<Message>(&Body); }

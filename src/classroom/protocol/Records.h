@@ -6,7 +6,8 @@
 #include <map>
 #include <vector>
 
-// The records inside classroom messages. `TYPE` is a record's name on the wire, and `Fields` lists its keys in wire order.
+// The records inside classroom messages. `TYPE` is a record's name on the wire, and `Fields` lists its keys in wire
+// order.
 namespace movra::classroom {
 
 enum class AuthRequestType { SimpleRequest, NotifySuccess, NotifyError };
@@ -14,7 +15,8 @@ enum class NameChangeResposeType { Success, AlreadyExists };
 enum class QuizState { Start, NextQuestion, Finish };
 
 /// The classroom's Wi-Fi network, and whether the host remembers it.
-struct SaveWifiViewModel {
+struct SaveWifiViewModel
+{
     QString Name{};
     QString Password{};
     bool Save = false;
@@ -32,7 +34,8 @@ struct SaveWifiViewModel {
 };
 
 /// The time to answer one question.
-struct TimerModel {
+struct TimerModel
+{
     int Minutes = 0;
     int Seconds = 0;
 
@@ -48,7 +51,8 @@ struct TimerModel {
 };
 
 /// One option of a question: its key, its position from 1, its text and its colour.
-struct AnswerOptionModel {
+struct AnswerOptionModel
+{
     int Id = 0;
     int Index = 0;
     QString Text{};
@@ -68,7 +72,8 @@ struct AnswerOptionModel {
 };
 
 /// One participant's final result. `CorrectAnswers` is keyed by the position of the answer, not of the question.
-struct StudentTestResult {
+struct StudentTestResult
+{
     QString Name{};
     float Score = 0;
     float TimeInSeconds = 0;
@@ -85,7 +90,8 @@ struct StudentTestResult {
 };
 
 /// An asked question with the text of its correct answer.
-struct Question {
+struct Question
+{
     QString QuestionText{};
     QString AnswerText{};
 

@@ -12,10 +12,16 @@ constexpr char VALUES_KEY[] = "$values";
 constexpr char HEADERS_KEY[] = "Headers";
 constexpr char TAG[] = ", Movra.Classroom";
 
-template <class T> concept Record = requires { T::TYPE; };
+template <class T>
+concept Record = requires
+{
+    T::TYPE;
+};
 
-/// How a value is written and read, and the name of its type on the wire. This form is for numbers, flags and enumerations.
-template <class T> struct Wire {
+/// How a value is written and read, and the name of its type on the wire. This form is for numbers, flags and
+/// enumerations.
+template <class T> struct Wire
+{
     static Json Write(T value)
     {
         if constexpr (std::is_floating_point_v<T>)
@@ -50,22 +56,26 @@ template <class T> void ReadMember(const Json& object, const char* key, T& field
         field = Wire<T>::Read(*value);
 }
 
-template <> struct Wire<QString> {
+template <> struct Wire<QString>
+{
     static Json Write(const QString& text) { return text.isNull() ? Json() : Json(text); }
     static QString Read(const Json& json) { return FromJson<QString>(json); }
     static std::string Name() { return "string"; }
 };
 
-template <class T> struct Wire<std::optional<T>> {
+template <class T> struct Wire<std::optional<T>>
+{
     static Json Write(const std::optional<T>& value) { return value ? Wire<T>::Write(*value) : Json(); }
     static T Read(const Json& json) { return Wire<T>::Read(json); }
 };
 
-template <Record T> struct Wire<T> {
+template <Record T> struct Wire<T>
+{
     static Json Write(const T& record)
     {
         Json json = Typed<T>();
-        T::Fields(record, [&]<class Field>(const char* key, const Field& field) { json[key] = Wire<Field>::Write(field); });
+        T::Fields(record,
+                  [&]<class Field>(const char* key, const Field& field) { json[key] = Wire<Field>::Write(field); });
         return json;
     }
 
@@ -80,7 +90,8 @@ template <Record T> struct Wire<T> {
     static std::string Name() { return T::TYPE; }
 };
 
-template <class T> struct Wire<std::vector<T>> {
+template <class T> struct Wire<std::vector<T>>
+{
     static Json Write(const std::vector<T>& list)
     {
         Json json = Typed<std::vector<T>>();
@@ -105,7 +116,8 @@ template <class T> struct Wire<std::vector<T>> {
     static std::string Name() { return Wire<T>::Name() + "[]"; }
 };
 
-template <class Key, class Value> struct Wire<std::map<Key, Value>> {
+template <class Key, class Value> struct Wire<std::map<Key, Value>>
+{
     using Map = std::map<Key, Value>;
 
     static Json Write(const Map& map)
@@ -155,7 +167,8 @@ std::optional<NetworkMessage> ReadMessage(const QByteArray& payload)
         ReadMember(json, HEADERS_KEY, message.Headers);
         return message;
     } catch (const JsonError&) {
-        core::Log::PrintError(QString("Dropped an unreadable message of %1 bytes").arg(payload.size()), core::MessageTag::Connection);
+        core::Log::PrintError(QString("Dropped an unreadable message of %1 bytes").arg(payload.size()),
+                              core::MessageTag::Connection);
         return std::nullopt;
     }
 }

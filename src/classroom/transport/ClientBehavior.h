@@ -13,7 +13,8 @@ namespace movra::classroom {
 class Transport;
 
 /// A device's one connection to a host. Each frame it sends one queued message, as a packet that may be lost.
-class ClientBehavior : public QObject {
+class ClientBehavior : public QObject
+{
     Q_OBJECT
 
 public:

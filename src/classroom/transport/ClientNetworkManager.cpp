@@ -15,7 +15,8 @@ ClientNetworkManager::ClientNetworkManager(ServerReceiver& serverReceiver, Clien
         emit OnConnectionEvent();
     });
     connect(&clientBehavior, &ClientBehavior::OnDisconnectEvent, this, &ClientNetworkManager::OnDisconnectEvent);
-    connect(&clientBehavior, &ClientBehavior::OnMessageReceiveEvent, this, &ClientNetworkManager::OnMessageReceiveEvent);
+    connect(&clientBehavior, &ClientBehavior::OnMessageReceiveEvent, this,
+            &ClientNetworkManager::OnMessageReceiveEvent);
 }
 
 void ClientNetworkManager::LookForConnection()

@@ -10,7 +10,8 @@ class ClientBehavior;
 class ServerReceiver;
 
 /// What the joining app's screens see of the network: it connects to the first host that it hears.
-class ClientNetworkManager : public QObject {
+class ClientNetworkManager : public QObject
+{
     Q_OBJECT
 
 public:

@@ -86,7 +86,8 @@ void ServerBehavior::SendNext()
     if (_transport->SendReliable(recipient, payload))
         Log::Print(QString("Sending to %1 : %2").arg(recipient).arg(LogText(message)));
     else
-        Log::PrintError(QString("%1 of %2 bytes was refused by the transport").arg(ClassName(message)).arg(payload.size()));
+        Log::PrintError(
+            QString("%1 of %2 bytes was refused by the transport").arg(ClassName(message)).arg(payload.size()));
     _transport->Flush();
 }
 

@@ -14,7 +14,8 @@ namespace movra::classroom {
 class Transport;
 
 /// The host's message server. Each frame it takes all that has arrived and sends one queued message.
-class ServerBehavior : public QObject {
+class ServerBehavior : public QObject
+{
     Q_OBJECT
 
 public:

@@ -41,12 +41,13 @@ bool IsOfThisTransport(const ENetHost& host)
     const auto header = qFromBigEndian<enet_uint16>(host.receivedData);
     const size_t peer = header & ENET_PROTOCOL_MAXIMUM_PEER_ID;
     if (peer == ENET_PROTOCOL_MAXIMUM_PEER_ID) {
-        const size_t command = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof(header);
-        return host.receivedDataLength >= command + sizeof(ENetProtocolConnect) &&
-               (host.receivedData[command] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+        const size_t command =
+            header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof(header);
+        return host.receivedDataLength >= command + sizeof(ENetProtocolConnect)
+               && (host.receivedData[command] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
     }
-    return peer < host.peerCount && host.peers[peer].address.host == host.receivedAddress.host &&
-           host.peers[peer].address.port == host.receivedAddress.port;
+    return peer < host.peerCount && host.peers[peer].address.host == host.receivedAddress.host
+           && host.peers[peer].address.port == host.receivedAddress.port;
 }
 
 int DropForeignDatagram(ENetHost* host, ENetEvent*)
@@ -148,7 +149,8 @@ std::optional<Transport::Event> Transport::Poll()
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const QByteArray payload = TakePayload(event.packet);
             if (payload.size() > Constants::PAYLOAD_CAPACITY)
-                Log::PrintError(QString("Dropped a payload of %1 bytes").arg(payload.size()), core::MessageTag::Connection);
+                Log::PrintError(QString("Dropped a payload of %1 bytes").arg(payload.size()),
+                                core::MessageTag::Connection);
             else if (connection)
                 return Event{Event::Kind::Data, *connection, payload};
         } else if (connection) {
@@ -166,7 +168,8 @@ void Transport::Flush()
 
 bool Transport::SendReliable(int connection, const QByteArray& payload)
 {
-    return payload.size() <= Constants::PAYLOAD_CAPACITY && Send(connection, payload, RELIABLE, ENET_PACKET_FLAG_RELIABLE);
+    return payload.size() <= Constants::PAYLOAD_CAPACITY
+           && Send(connection, payload, RELIABLE, ENET_PACKET_FLAG_RELIABLE);
 }
 
 bool Transport::SendUnreliable(int connection, const QByteArray& payload)

@@ -13,9 +13,11 @@ struct _ENetPeer;
 namespace movra::classroom {
 
 /// Connections over UDP. Nothing is sent or received between calls. A connection's id is never used again.
-class Transport {
+class Transport
+{
 public:
-    struct Event {
+    struct Event
+    {
         enum class Kind { Connect, Data, Disconnect };
 
         Kind kind;
@@ -25,7 +27,8 @@ public:
 
     /// The host's end, or null when the port cannot be bound.
     static std::unique_ptr<Transport> Listen(const QHostAddress& address, quint16 port);
-    /// A device's end with one connection, which reports `Connect` or, after some seconds, `Disconnect`. Throws without a socket.
+    /// A device's end with one connection, which reports `Connect` or, after some seconds, `Disconnect`. Throws without
+    /// a socket.
     static std::unique_ptr<Transport> Connect(const QHostAddress& address, quint16 port);
 
     /// Sends what is waiting, then tells the other ends that this one is gone.

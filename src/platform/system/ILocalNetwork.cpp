@@ -19,11 +19,12 @@ std::vector<NetworkInterface> LocalNetwork::Interfaces() const
 {
     std::vector<NetworkInterface> interfaces;
     for (const auto& interface : QNetworkInterface::allInterfaces()) {
-        interfaces.push_back({.Name = interface.name(),
-                              .Address = FirstIPv4Address(interface),
-                              .Type = interface.type(),
-                              .IsUp = interface.flags().testFlags(QNetworkInterface::IsUp | QNetworkInterface::IsRunning),
-                              .SupportsMulticast = interface.flags().testFlag(QNetworkInterface::CanMulticast)});
+        interfaces.push_back(
+            {.Name = interface.name(),
+             .Address = FirstIPv4Address(interface),
+             .Type = interface.type(),
+             .IsUp = interface.flags().testFlags(QNetworkInterface::IsUp | QNetworkInterface::IsRunning),
+             .SupportsMulticast = interface.flags().testFlag(QNetworkInterface::CanMulticast)});
     }
     return interfaces;
 }

@@ -8,7 +8,8 @@
 namespace movra {
 
 /// One network interface of the machine.
-struct NetworkInterface {
+struct NetworkInterface
+{
     QString Name;
     /// Its first IPv4 address; null when it has none.
     QHostAddress Address;
@@ -18,7 +19,8 @@ struct NetworkInterface {
 };
 
 /// The machine's network, as far as finding other devices on it goes.
-class ILocalNetwork {
+class ILocalNetwork
+{
 public:
     virtual ~ILocalNetwork() = default;
 
@@ -30,7 +32,8 @@ public:
 };
 
 /// The real network.
-class LocalNetwork : public ILocalNetwork {
+class LocalNetwork : public ILocalNetwork
+{
 public:
     std::vector<NetworkInterface> Interfaces() const override;
     QHostAddress BroadcastAddress() const override { return QHostAddress::Broadcast; }

@@ -12,7 +12,8 @@ Peer::Peer(const QHostAddress& host) : deviceId(QUuid::createUuid().toString())
 {
     connect(&client, &ClientBehavior::OnConnectionEvent, this, [this] { isConnected = true; });
     connect(&client, &ClientBehavior::OnDisconnectEvent, this, [this] { isConnected = _wasAskedForCode = false; });
-    connect(&client, &ClientBehavior::OnMessageReceiveEvent, this, [this](const NetworkMessage& message) { inbox.push_back(message); });
+    connect(&client, &ClientBehavior::OnMessageReceiveEvent, this,
+            [this](const NetworkMessage& message) { inbox.push_back(message); });
     if (!host.isNull())
         client.CreateConnection(host);
 }
@@ -38,8 +39,8 @@ NameChangeResponseMessage Peer::AskName(const QString& name)
 
 void Peer::JoinAsStudent(const QString& code, const QString& name)
 {
-    if (EnterCode(code).As<DeviceAuthorizationRequestMessage>()->RequestType != AuthRequestType::NotifySuccess ||
-        AskName(name).ResponseType != NameChangeResposeType::Success)
+    if (EnterCode(code).As<DeviceAuthorizationRequestMessage>()->RequestType != AuthRequestType::NotifySuccess
+        || AskName(name).ResponseType != NameChangeResposeType::Success)
         throw std::logic_error("The host refused " + name.toStdString());
 }
 
@@ -64,7 +65,9 @@ void Peer::Kill()
 
 NetworkMessage Peer::Take(size_t index)
 {
-    const auto find = [&] { return std::ranges::find(inbox, index, [](const auto& message) { return message.Body.index(); }); };
+    const auto find = [&] {
+        return std::ranges::find(inbox, index, [](const auto& message) { return message.Body.index(); });
+    };
     if (!RunUntil([&] { return find() != inbox.end(); }))
         throw std::logic_error("No message of class " + std::to_string(index) + " arrived");
     const auto found = find();

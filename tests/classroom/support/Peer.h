@@ -7,7 +7,8 @@
 namespace movra::test {
 
 /// A scripted device on the real transport. Whatever it waits for in vain throws, which fails the test.
-class Peer : public QObject {
+class Peer : public QObject
+{
 public:
     /// A null address leaves the connecting to the caller.
     explicit Peer(const QHostAddress& host = FakeLocalNetwork::OwnLoopback());
@@ -30,7 +31,8 @@ public:
     template <class Message> Message Next() { return std::get<Message>(Take(IndexOf<Message>()).Body); }
     template <class Message> int Count() const
     {
-        return static_cast<int>(std::ranges::count_if(inbox, [](const auto& message) { return message.template As<Message>(); }));
+        return static_cast<int>(
+            std::ranges::count_if(inbox, [](const auto& message) { return message.template As<Message>(); }));
     }
 
     classroom::ClientBehavior client;

@@ -1,17 +1,14 @@
 #include "tests/core/support/CoreTest.h"
 
 #include "core/config/AppData.h"
-#include "core/localization/ILocalizationDataProvider.h"
-#include "platform/system/SystemPaths.h"
+#include "core/localization/PackedTexts.h"
+#include "core/texts/TextFieldData.h"
 
 namespace movra::test {
 
 void InstallTexts(const QString& languageCode)
 {
-    const Json table =
-        ParseJson(ReadFile(SystemPaths::PackedRoot() + "/Data/Books/Interface/" + languageCode + ".json"));
-    core::TextFieldData::CurrentLanguageCode = languageCode;
-    core::TextFieldData::Init(FromJson<core::LocalizationBook>(table).interfaceLocalizedItems);
+    core::InstallPackedTexts(languageCode);
 }
 
 CoreEnvironment::CoreEnvironment()

@@ -7,7 +7,8 @@
 namespace movra::test {
 
 /// A machine without any network at first. What it is given stays on loopback.
-struct FakeLocalNetwork : ILocalNetwork {
+struct FakeLocalNetwork : ILocalNetwork
+{
     /// An address that no other process uses, so that tests which run side by side can all take the same ports.
     static QHostAddress OwnLoopback() { return QHostAddress(0x7F400000u | static_cast<quint32>(getpid())); }
 
