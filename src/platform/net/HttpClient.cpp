@@ -79,7 +79,10 @@ public:
 
     HttpResponse Head() const
     {
-        return {_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), _reply->rawHeaderPairs(), {}};
+        return {_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                _reply->rawHeaderPairs(),
+                {},
+                _reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()};
     }
 
     /// Throws unless the finished transfer brought a whole answer.

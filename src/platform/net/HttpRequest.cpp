@@ -3,25 +3,32 @@
 #include <QHash>
 
 namespace movra {
-namespace {
 
-QString NameOf(int status)
+QString HttpStatusName(int status)
 {
     static const QHash<int, QString> names = {
-        {301, "MovedPermanently"},   {302, "Found"},
-        {304, "NotModified"},        {307, "TemporaryRedirect"},
-        {400, "BadRequest"},         {401, "Unauthorized"},
-        {403, "Forbidden"},          {404, "NotFound"},
-        {405, "MethodNotAllowed"},   {408, "RequestTimeout"},
-        {409, "Conflict"},           {412, "PreconditionFailed"},
-        {429, "TooManyRequests"},    {500, "InternalServerError"},
-        {501, "NotImplemented"},     {502, "BadGateway"},
-        {503, "ServiceUnavailable"}, {504, "GatewayTimeout"},
+        {200, "OK"},
+        {301, "MovedPermanently"},
+        {302, "Found"},
+        {304, "NotModified"},
+        {307, "TemporaryRedirect"},
+        {400, "BadRequest"},
+        {401, "Unauthorized"},
+        {403, "Forbidden"},
+        {404, "NotFound"},
+        {405, "MethodNotAllowed"},
+        {408, "RequestTimeout"},
+        {409, "Conflict"},
+        {412, "PreconditionFailed"},
+        {429, "TooManyRequests"},
+        {500, "InternalServerError"},
+        {501, "NotImplemented"},
+        {502, "BadGateway"},
+        {503, "ServiceUnavailable"},
+        {504, "GatewayTimeout"},
     };
     return names.value(status, QString::number(status));
 }
-
-} // namespace
 
 QByteArray HttpResponse::Header(const QByteArray& name) const
 {
@@ -33,12 +40,13 @@ QByteArray HttpResponse::Header(const QByteArray& name) const
 }
 
 HttpError::HttpError(int status, const QUrl& url)
-    : Error(LoggableUrl(url) + " answered " + QString::number(status) + " (" + NameOf(status) + ")"), _status(status)
+    : Error(LoggableUrl(url) + " answered " + QString::number(status) + " (" + HttpStatusName(status) + ")"),
+      _status(status)
 {}
 
 QString HttpError::StatusName() const
 {
-    return NameOf(_status);
+    return HttpStatusName(_status);
 }
 
 QString LoggableUrl(const QUrl& url)

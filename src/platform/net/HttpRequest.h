@@ -28,6 +28,8 @@ struct HttpResponse
     int status = 0;
     HttpHeaders headers;
     QByteArray body;
+    /// The server's own words for the status.
+    QString reason;
 
     bool IsSuccess() const { return status >= 200 && status < 300; }
     /// Empty when the answer has no header of that name, in any case.
@@ -54,6 +56,9 @@ public:
 private:
     int _status;
 };
+
+/// For example "OK" or "NotFound".
+QString HttpStatusName(int status);
 
 /// An address as it may be logged: without its login and its query, which can hold a key or a signature.
 QString LoggableUrl(const QUrl& url);

@@ -3,7 +3,8 @@
 from .backend import BackEnd
 from .mail import Mail
 from .probe import Probe
+from .speech import Speech
 from .store import Store
 
 # The store comes last: it takes every path that is left for a bucket and a key.
-SERVICES = [Probe, BackEnd, Mail, Store]
+SERVICES = [Probe, BackEnd, Mail, Speech, Store]

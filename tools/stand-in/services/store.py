@@ -12,6 +12,7 @@ from . import signature
 from .service import Service
 
 CONTENT_BUCKET = "content"
+PUBLIC_BUCKET = "public"  # The content again, as a plain web server would give it.
 PROBE_BUCKET = "movra"
 PROBE_KEY = "MovraBooks/AppData/check.txt"
 REGION = "stand-in-1"
@@ -37,9 +38,11 @@ class Store(Service):
                 "AWSAccessKeyS3": CREDENTIALS.access_key, "AWSSecretKeyS3": CREDENTIALS.secret_key}
 
     def answer(self, request):
-        if code := signature.refusal(request, CREDENTIALS, REGION):
-            return _error(403, code)
         bucket, _, key = request.path[1:].partition("/")
+        if bucket == PUBLIC_BUCKET and key and request.method == "GET":
+            bucket = CONTENT_BUCKET
+        elif code := signature.refusal(request, CREDENTIALS, REGION):
+            return _error(403, code)
         folder = self._buckets.get(bucket)
         if folder is None:
             return _error(404, "NoSuchBucket")

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/bundles/Catalog.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace movra {
+
+/// The downloaded bundles, each at `<folder>/<name>/<hash>/<name>_<hash>.bundle`. A bundle is put together beside the
+/// cache and its folder moved in whole, so a folder that exists holds a complete bundle.
+class BundleCache
+{
+public:
+    /// The cache "Bundles" of a data root.
+    explicit BundleCache(const QString& dataRoot);
+
+    const QString& Folder() const { return _folder; }
+    QString PathOf(const BundleLocation& bundle) const;
+    bool Contains(const BundleLocation& bundle) const;
+
+    /// A new folder for the file of one bundle; what has not been committed goes with it.
+    std::shared_ptr<QTemporaryDir> Stage() const;
+    /// Checks the staged file, named by its primary key, against its hash and moves it in; false when it does not
+    /// match. Safe on any thread.
+    [[nodiscard]] bool Commit(const BundleLocation& bundle, const QTemporaryDir& stage) const;
+    /// Stages and commits `content`.
+    void Add(const BundleLocation& bundle, const QByteArray& content) const;
+
+    void Remove(const BundleLocation& bundle) const;
+
+private:
+    QString FolderOf(const BundleLocation& bundle) const;
+
+    QString _folder;
+    QString _stagingFolder;
+};
+
+} // namespace movra
