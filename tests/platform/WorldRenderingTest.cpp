@@ -190,6 +190,23 @@ TEST_F(WorldRendering, ChangesReachThePictureAndAStillWorldDrawsNothing)
     EXPECT_EQ(CountLike(stage.Grab(), Qt::red), 0);
 }
 
+TEST_F(WorldRendering, ASkinIsDrawnWhereItsBoneGoes)
+{
+    MeshData skin = Mesh::Box()->Data();
+    skin.joints.resize(skin.positions.size());
+    skin.weights.resize(skin.positions.size(), {1, 0, 0, 0});
+    Node* bone = world.CreateNode("Bone");
+    world.CreateNode("Skin")->AddComponent<SkinnedMeshRenderer>(Mesh::Create(skin), std::vector{Flat({1, 0, 0, 1})},
+                                                                std::vector<SkinnedMeshRenderer::Bone>{{bone}});
+
+    for (const double x : {-2, 2}) {
+        bone->SetPosition({x, 0, 5});
+        picture = stage.Grab();
+        EXPECT_TRUE(Shows({x, 0, 5}, Qt::red));
+        EXPECT_TRUE(Shows({-x, 0, 5}, camera->backgroundColor));
+    }
+}
+
 TEST_F(WorldRendering, GlassGhostsAndLinesLieOverThePictureOrTheSky)
 {
     camera->backgroundPicture = Quarters();

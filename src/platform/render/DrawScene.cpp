@@ -10,7 +10,8 @@ namespace movra {
 
 DrawScene::DrawScene(QQmlEngine& engine, QQuickItem& parent)
     : _engine(engine),
-      _viewport(qobject_cast<QQuickItem*>(Instantiate("WorldViewport", {{"parent", QVariant::fromValue(&parent)}})))
+      _viewport(qobject_cast<QQuickItem*>(Instantiate("WorldViewport", {{"parent", QVariant::fromValue(&parent)}}))),
+      _studio(Create("DrawnTexture"))
 {}
 
 DrawScene::~DrawScene() = default;

@@ -24,6 +24,9 @@ public:
     /// The root of WorldViewport.qml.
     QQuickItem& Viewport() const { return *_viewport; }
 
+    /// The texture that holds the studio light, for every lit material.
+    QQuick3DObject& Studio() const { return *_studio; }
+
     /// An object that the viewport offers as a property.
     QObject& Part(const char* name) const;
 
@@ -37,6 +40,7 @@ private:
     QQmlEngine& _engine;
     std::map<QString, std::unique_ptr<QQmlComponent>> _templates;
     std::unique_ptr<QQuickItem> _viewport;
+    DrawObject _studio;
 };
 
 } // namespace movra

@@ -69,7 +69,7 @@ void LightingMirror::SyncStudio(const Rgba& ambient)
     if (std::exchange(_ambient, ambient) == ambient)
         return;
     SetPixels(_studio, PaintStudioLight(ambient));
-    _scene.Part("studio").setProperty("textureData", QVariant::fromValue(&_studio));
+    _scene.Studio().setProperty("textureData", QVariant::fromValue(&_studio));
 }
 
 void LightingMirror::SyncBackground(const QImage& picture, bool isSky)

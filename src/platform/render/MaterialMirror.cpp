@@ -98,7 +98,7 @@ bool MaterialMirror::Sync()
         return false;
     }
     if (_material->shading != Material::Shading::Ghost)
-        properties["studioTexture"] = QVariant::fromValue(&_scene.Part("studio"));
+        properties["studioTexture"] = QVariant::fromValue<QObject*>(&_scene.Studio());
     _object = _scene.Create(kind.name, properties);
     _templateName = kind.name;
     _textures = std::move(textures);

@@ -4,6 +4,7 @@
 #include "platform/world/Node.h"
 #include "platform/world/Renderer.h"
 
+#include <QMetaProperty>
 #include <QQmlListReference>
 
 #include <glm/gtc/quaternion.hpp>
@@ -17,6 +18,16 @@ constexpr double DISTORTION_TOLERANCE = 1e-4;
 bool SameDistortion(const std::optional<Mat4>& a, const std::optional<Mat4>& b)
 {
     return a && b ? AlmostEqual(*a, *b, DISTORTION_TOLERANCE) : !a && !b;
+}
+
+/// From Qt's own class, which unlike the types that QML derives from it outlives the engine.
+QMetaProperty NodeProperty(const QObject& node, const char* name)
+{
+    const QMetaObject* type = node.metaObject();
+    const int index = type->indexOfProperty(name);
+    while (type->propertyOffset() > index)
+        type = type->superClass();
+    return type->property(index);
 }
 
 MeshPtr Distort(const MeshPtr& mesh, const Mat4& distortion)
@@ -110,10 +121,14 @@ void RendererMirror::SendMaterials()
 
 void RendererMirror::SyncPlacement(const Placement& placement)
 {
+    // These two are written for every moving part in every frame, so they are not looked up by name each time.
+    static const QMetaProperty positionProperty = NodeProperty(*_model, "position");
+    static const QMetaProperty rotationProperty = NodeProperty(*_model, "rotation");
+
     if (std::exchange(_placement.position, placement.position) != placement.position)
-        _model->setProperty("position", ToDrawSpace(placement.position));
+        positionProperty.write(_model.get(), ToDrawSpace(placement.position));
     if (std::exchange(_placement.rotation, placement.rotation) != placement.rotation)
-        _model->setProperty("rotation", ToDrawSpace(placement.rotation));
+        rotationProperty.write(_model.get(), ToDrawSpace(placement.rotation));
     if (!_shown || glm::distance(_placement.scale, placement.scale) > 1e-7 * glm::length(placement.scale)) {
         const Vec3& scale = _placement.scale = placement.scale;
         _model->setProperty("scale", QVector3D(float(scale.x), float(scale.y), float(scale.z)));

@@ -16,7 +16,6 @@ Item {
 
     readonly property Node content: view.scene
     readonly property Camera camera: eye
-    readonly property Texture studio: studioTable
     readonly property Model lines: lineBatch
     readonly property Material silhouetteMark: silhouette
     readonly property Material visibleMark: frontFaces
@@ -48,10 +47,6 @@ Item {
 
         PerspectiveCamera {
             id: eye
-        }
-
-        DrawnTexture {
-            id: studioTable
         }
 
         Model {

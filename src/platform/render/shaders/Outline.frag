@@ -50,6 +50,6 @@ void main()
         hidden += hiddenVote(textureLod(source, point + spoke(i, 8) * (reach + 2.0 * texel), 0.0).a);
 
     vec4 line = hidden > 0.0 ? backColor : frontColor;
-    line *= near * (1.0 - smoothstep(0.0, 0.6, inside(here.a)));
+    line *= near * (1.0 - smoothstep(0.6, 1.0, inside(here.a)));
     fragColor = vec4(here.rgb * (1.0 - line.a) + line.rgb, 1.0) * qt_Opacity;
 }
