@@ -20,6 +20,7 @@ void AppData::Reset()
     IsDevMode = false;
     ForceUpdateCoursesAndLibs = false;
     IsDeepLinkLoaded = false;
+    IsUserAskedToRecover = false;
     PendingForceUpdateDate.clear();
     ConfigVar::Shutdown();
 }

@@ -14,6 +14,8 @@ public:
     /// Makes the catalogue reload its course list and libraries when it next starts.
     static inline bool ForceUpdateCoursesAndLibs = false;
     static inline bool IsDeepLinkLoaded = false;
+    /// The question whether to repair damaged texts is asked once in a process.
+    static inline bool IsUserAskedToRecover = false;
     /// Becomes ForceUpdateDate once the downloaded update is opened.
     static inline QString PendingForceUpdateDate;
 

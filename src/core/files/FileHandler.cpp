@@ -154,4 +154,16 @@ Task<> FileHandler::WriteBytesFileAsync(QString path, QByteArray bytes)
     Log::Print("FileHandler - WriteBytesFileAsync ended.");
 }
 
+Task<> FileHandler::CopyFileAsync(QString source, QString target)
+{
+    return RunInTurn(target, [source, target] {
+        const QByteArray content = ReadFile(source);
+        CreateParentFolder(target);
+        WriteFileAtomically(target, content);
+        // Only some file systems let this time be set.
+        if (QFile copy(target); copy.open(QIODevice::ReadWrite))
+            copy.setFileTime(QFileInfo(source).birthTime(), QFile::FileBirthTime);
+    });
+}
+
 } // namespace movra::core

@@ -34,6 +34,8 @@ public:
     static Task<> WriteTextFileAsync(QString path, QString text);
     /// Creates the file's folder. An empty path or empty data is logged and nothing is written.
     static Task<> WriteBytesFileAsync(QString path, QByteArray bytes);
+    /// Creates the target's folder, and keeps the source's creation time.
+    static Task<> CopyFileAsync(QString source, QString target);
 };
 
 } // namespace movra::core

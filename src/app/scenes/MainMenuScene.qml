@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    objectName: "MainMenu"
+    anchors.fill: parent
+}

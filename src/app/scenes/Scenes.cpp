@@ -1,0 +1,41 @@
+#include "app/scenes/Scenes.h"
+
+#include "app/installers/Installers.h"
+#include "app/start/Bootstrap.h"
+#include "core/scenes/SceneLoader.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/stage/Stage.h"
+
+namespace movra::app {
+
+namespace {
+
+/// Its context is the application-wide one, and its interface stays over every other scene.
+void BuildBootScene(Scene& scene)
+{
+    Context& context = scene.Services();
+    context.Get<SceneManager>().Keep(scene);
+    GlobalServicesInstaller::InstallBindings(context);
+    UIServicesInstaller::InstallBindings(context);
+    context.Bind<Bootstrap>().Initialized().Ticked();
+    context.Build();
+
+    Stage& stage = context.Get<Stage>();
+    stage.Instantiate("app/scenes/BootScene.qml", scene, stage.OverlayLayer());
+}
+
+void BuildMainMenu(Scene& scene)
+{
+    MainMenuInstaller::InstallBindings(scene.Services());
+    scene.Services().Get<Stage>().Instantiate("app/scenes/MainMenuScene.qml", scene);
+}
+
+} // namespace
+
+void RegisterScenes(SceneManager& scenes)
+{
+    scenes.Register(core::SceneLoader::BOOTSTRAP_SCENE_NAME, BuildBootScene);
+    scenes.Register(core::SceneLoader::MAIN_MENU, BuildMainMenu);
+}
+
+} // namespace movra::app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/start/Application.h"
+#include "tests/platform/support/FakeSystem.h"
+#include "tests/platform/support/User.h"
+
+#include <gtest/gtest.h>
+
+namespace movra::test {
+
+/// The real application in this process, in a real window, on a machine without a network unless a test says otherwise.
+/// The suite's name must end in "Journey": `using SettingsJourney = test::Journey;`.
+class Journey : public testing::Test
+{
+protected:
+    Journey();
+    ~Journey() override;
+
+    /// Starts the application and returns at once. An earlier run ends first; its files stay.
+    void Launch();
+    /// Starts it as a user who has chosen that language before, and waits for the main menu.
+    void Start(const QString& language = "en");
+    /// Ends the process, starts it again and waits for the main menu.
+    void Restart();
+    void Quit();
+
+    /// Adds a variable to "user.cfg", for the next launch.
+    static void Configure(const QString& name, const QString& value);
+    static QString DataPath(const QString& relativePath = {});
+
+    /// Waits until that scene is the one loaded last; throws when it never is.
+    void WaitForScene(const QString& name);
+    /// Waits for the soft restart that is under way, and for the main menu after it.
+    void WaitForReload();
+    /// The scene loaded last, a course's location aside.
+    QString SceneName() const;
+
+    /// A service of the current scene, of the application or of the process.
+    template <class T> T& Service() { return CurrentScene().Services().Get<T>(); }
+
+    User& user();
+    Stage& stage();
+
+    FakeDevice device;
+    FakeKeyStore keyStore;
+    FakeReachability reachability;
+    FakeUrlOpener urlOpener;
+
+private:
+    struct Process;
+
+    Process& Running() const;
+    Scene& CurrentScene() const;
+
+    std::unique_ptr<Process> _process;
+};
+
+} // namespace movra::test
