@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     Stage stage;
 
     Device device;
-    Display display(stage.Window());
+    movra::Display display(stage.Window());
     Preferences preferences;
     KeyStore keyStore;
     Reachability reachability;

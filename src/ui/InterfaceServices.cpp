@@ -1,5 +1,6 @@
 #include "ui/InterfaceServices.h"
 
+#include "core/keyboard/VirtualKeyboard.h"
 #include "core/scenes/SceneLoader.h"
 #include "platform/runtime/Ownership.h"
 #include "platform/stage/Stage.h"
@@ -37,6 +38,8 @@ void BindControlServices(Context& context)
 {
     BindTemplateMaker<CanvasMirror>(context).Eager();
     BindTemplateMaker<TooltipFactory>(context);
+    context.Bind<core::IWindowsShell, core::WindowsShell>();
+    context.Bind<core::VirtualKeyboard>();
 }
 
 void BindInterfaceServices(Context& context)

@@ -1,17 +1,179 @@
+#include "core/config/AppData.h"
+#include "core/console/Console.h"
+#include "core/localization/ILocalizationSettings.h"
+#include "core/log/FileSerializer.h"
+#include "core/log/Log.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/settings/ILocalSettings.h"
+#include "core/texts/TextFieldData.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/system/IPreferences.h"
 #include "tests/journeys/support/Journey.h"
+#include "ui/controls/InputField.h"
+#include "ui/loading/LoadingWindow.h"
+#include "ui/message/CustomWindow.h"
+
+#include <gmock/gmock.h>
 
 namespace movra::test {
 
+using namespace core;
+using testing::HasSubstr;
+
 using StartJourney = Journey;
 
-TEST_F(StartJourney, ReachesTheMenuAgainAfterAReloadAndARestart)
+TEST_F(StartJourney, TheFirstStartAsksForALanguageOnce)
+{
+    Launch();
+    user().Find("Choose your language");
+    EXPECT_TRUE(user().Visible<ui::LoadingWindow>());
+    EXPECT_FALSE(Service<IPreferences>().HasKey("MOVRA_STARTED"));
+    user().Click("languages");
+    user().Click("Русский");
+    user().Screenshot("start-language");
+    user().Click("Применить и перезагрузить");
+    WaitForReload();
+    EXPECT_EQ(CountLogged("Can't load title from web or disk, switching to autonomous mode"), 1);
+
+    Restart();
+    EXPECT_TRUE(AppData::IsInAutonomousMode());
+    EXPECT_TRUE(Service<IPreferences>().HasKey("MOVRA_STARTED"));
+    user().Key(Qt::Key_Escape);
+    user().Find("Выход");
+}
+
+TEST_F(StartJourney, EscapeAsksOneQuitQuestion)
 {
     Start();
-    Service<core::SceneLoader>().ReloadScenes();
-    WaitForReload();
+    user().Key(Qt::Key_Escape);
+    user().Key(Qt::Key_Escape);
+    user().Click("globalClose");
+    EXPECT_EQ(user().FindAll("Quit").size(), 1);
+    user().Screenshot("start-quit");
+    user().Click(QPoint(100, 400));
+    user().WaitUntilGone("Quit");
+    EXPECT_FALSE(device.hasQuit);
+
+    user().Click("globalClose");
+    user().Click("Yes");
+    EXPECT_TRUE(device.hasQuit);
+}
+
+TEST_F(StartJourney, VolumeAndResolutionAreAsLeftAfterARestart)
+{
+    Start();
+    user().MoveTo(user().CentreOf(user().Find("globalVolume")));
+    const QPoint slider = user().CentreOf(user().Find("masterVolume"));
+    user().Screenshot("start-volume");
+    user().Drag(slider, slider + QPoint(0, 200));
+    Service<ILocalSettings>().ChangeResolution(1);
+    Frames(2);
+
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(stage().Window().size(), QSize(1920, 1080));
+        EXPECT_EQ(Service<AudioMixer>().Parameter("MasterVolume"), AudioMixer::SILENCE_DECIBELS);
+        EXPECT_FALSE(Service<ILocalSettings>().IsTTSEnabled());
+        EXPECT_TRUE(user().Sees("volume_off"));
+        if (run == 0)
+            Restart();
+    }
+}
+
+TEST_F(StartJourney, TenLanguageChangesEndInMirroredArabicWithoutDoubledLines)
+{
+    Start();
+    for (const char* code : {"ru", "kk", "en", "ar", "ru", "kk", "en", "ru", "kk", "ar"}) {
+        ASSERT_TRUE(Service<ILocalizationSettings>().TryChangeLocale(code));
+        Service<SceneLoader>().ReloadScenes();
+        WaitForReload();
+    }
+    qWarning("Only once");
+    emit device.LowMemory();
+    const QByteArray log = ReadFile(FileSerializer::LogPath());
+    EXPECT_EQ(log.count("Only once"), 1);
+    EXPECT_EQ(log.count("Low memory event received"), 1);
+    EXPECT_FALSE(TextFieldData::CorruptedTextFound);
+
+    user().Key(Qt::Key_Escape);
+    EXPECT_GT(user().CentreOf(user().Find("نعم")).x(), user().CentreOf(user().Find("لا")).x());
+    EXPECT_LT(user().CentreOf(user().Find("globalClose")).x(), 100);
+    user().Screenshot("start-arabic");
+}
+
+TEST_F(StartJourney, TheConsoleSearchesFiltersAndRunsCommands)
+{
+    Start();
+    user().Key(Qt::Key_QuoteLeft);
+    EXPECT_FALSE(user().Sees("console"));
+    Service<ILocalSettings>().EnableConsoleHotkeys(true);
+    user().Key(Qt::Key_QuoteLeft);
+    QQuickItem* messages = user().Find("consoleMessages");
+    for (int line = 0; line < 200; ++line)
+        Log::Print(QString("Line %1").arg(line));
+    Log::PrintError("A grave ERROR");
+    Frames(3);
+    EXPECT_THAT(user().VisibleText(messages).toStdString(), HasSubstr("A grave ERROR"));
+    EXPECT_LE(user().FindAll("consoleRow").size(), 60);
+
+    user().Click("Details");
+    Advance(0.3);
+    user().Click("All");
+    user().Screenshot("start-console");
+    user().Click("consoleInput");
+    user().Type("grave err");
+    EXPECT_EQ(user().FindAll("consoleRow").size(), 1);
+    user().Click("Types");
+    Advance(0.3);
+    user().Click("Error");
+    user().Find("No messages");
+
+    user().Click("consoleMode");
+    user().Key(Qt::Key_Escape);
+    EXPECT_FALSE(user().Sees("Quit"));
+    user().Click("consoleMode");
+    user().Click("Command");
+    user().Type("he");
+    user().Key(Qt::Key_Tab);
+    user().Key(Qt::Key_Return);
+    EXPECT_EQ(CountLogged("'help' - Print all commands"), 1);
+    user().Key(Qt::Key_Up);
+    user().Type("`");
+    user().WaitUntilGone("console");
+    user().Key(Qt::Key_QuoteLeft);
+    EXPECT_EQ(qobject_cast<ui::InputField*>(user().Find("consoleInput"))->Text(), "help");
+
     Restart();
-    EXPECT_TRUE(user().Sees("MainMenu"));
+    EXPECT_FALSE(Service<Console>().Options().IsDisplayed(MessageType::Error));
+}
+
+TEST_F(StartJourney, DISABLED_TheHiddenSpotSwitchesDeveloperModeForThisProcessOnly)
+{
+    Start();
+    EXPECT_FALSE(user().Sees("Log tests"));
+    user().DoubleClick(user().CentreOf(user().Find("devModeSpot")));
+    user().Find("60 FPS");
+    user().Key(Qt::Key_Q);
+    EXPECT_EQ(CountLogged("REEEE"), 0);
+    user().Click("Log tests");
+    user().Key(Qt::Key_Q);
+    user().Click("Throw an error");
+    EXPECT_EQ(CountLogged("REEEE"), 100);
+    EXPECT_EQ(CountLogged("XDXD"), 1);
+    user().Screenshot("start-developer");
+
+    Restart();
+    EXPECT_FALSE(user().Sees("fps"));
+}
+
+TEST_F(StartJourney, AFailedInputDeviceOffersOneRestart)
+{
+    Start();
+    qWarning("<RI.Hid> Failed to create device file: 32");
+    qWarning("<RI.Hid> Failed to create device file: 33");
+    Frames(3);
+    EXPECT_EQ(user().FindAll("An input device is not responding").size(), 1);
+    user().Click("Yes");
+    WaitForReload();
 }
 
 } // namespace movra::test

@@ -1,10 +1,22 @@
 #include "app/installers/Installers.h"
 
-#include "app/installers/PackedOnlyContent.h"
+#include "content/backend/Admin.h"
+#include "content/backend/PlayFabClient.h"
+#include "content/backend/PlayFabService.h"
+#include "content/books/AdditionalConfigsLoader.h"
+#include "content/books/BooksCacheManager.h"
+#include "content/books/CourseBookProviders.h"
+#include "content/books/CoursesListProvider.h"
+#include "content/books/LocalizedBookProvider.h"
+#include "content/cache/LocalDataValidator.h"
+#include "content/connectivity/ConnectivityManager.h"
+#include "content/connectivity/ServiceAvailability.h"
+#include "content/libraries/ContentLibraryLoader.h"
+#include "content/libraries/ContentLibraryProvider.h"
+#include "content/store/AmazonS3.h"
 #include "core/developer/PerformanceMonitoring.h"
 #include "core/files/DirectoryPath.h"
 #include "core/localization/LocalizationSettings.h"
-#include "core/packed/PackedData.h"
 #include "core/settings/DynamicResolutionSettings.h"
 #include "core/settings/LocalSettings.h"
 #include "core/sound/SoundSystemBase.h"
@@ -12,17 +24,46 @@
 
 namespace movra::app {
 
+namespace {
+
+void BindCore(Context& context)
+{
+    using namespace core;
+    context.Bind<DirectoryPath>().Also<IDirectoryPath>().Eager();
+    context.Bind<PerformanceMonitoring>().Initialized();
+    context.Bind<ISoundSystem, SoundSystemBase>();
+    context.Bind<ILocalizationSettings, LocalizationSettings>();
+    context.Bind<ILocalSettings, LocalSettings>();
+    context.Bind<DynamicResolutionSettings>();
+}
+
+void BindContent(Context& context)
+{
+    using namespace content;
+    context.Bind<BooksCacheManager>().Eager();
+    context.Bind<ConnectivityManager>().Disposed();
+    context.Bind<ServiceAvailability>();
+    context.Bind<PlayFabClient>();
+    context.Bind<PlayFabService>().Also<IAuthenticationProvider>().Also<core::IRemoteConfigProvider>().Disposed();
+    context.Bind<AmazonS3>();
+    context.Bind<BookLoaderS3>();
+    context.Bind<core::ILocalizationDataProvider, LocalizedBookProvider>();
+    context.Bind<ICourseListProvider, CoursesListProvider>();
+    context.Bind<IObjectStructureDataProvider, ObjectStructureBookProvider>().Transient();
+    context.Bind<IInteractiveAnimationsDataProvider, InteractiveAnimationsBookProvider>().Transient();
+    context.Bind<IAdditionalConfigProvider, AdditionalConfigsLoader>().Transient();
+    context.Bind<ContentLibraryLoader>();
+    context.Bind<IContentLibraryProvider, ContentLibraryProvider>();
+    context.Bind<LocalDataValidator>();
+    context.Bind<Admin>().Initialized();
+}
+
+} // namespace
+
 void GlobalServicesInstaller::InstallBindings(Context& context)
 {
-    context.Bind<core::DirectoryPath>().Also<core::IDirectoryPath>().Eager();
-    context.Bind<core::PerformanceMonitoring>().Initialized();
-    context.Bind<core::ISoundSystem, core::SoundSystemBase>();
-    context.Bind<core::ILocalizationSettings, core::LocalizationSettings>();
-    context.Bind<core::ILocalSettings, core::LocalSettings>();
-    context.Bind<core::DynamicResolutionSettings>();
-
-    context.Bind<core::PackedData>();
-    context.Bind<core::ILocalizationDataProvider, PackedOnlyContent>().Also<core::IRemoteConfigProvider>();
+    BindCore(context);
+    BindContent(context);
 }
 
 } // namespace movra::app

@@ -2,9 +2,9 @@
 
 #include "core/sound/SoundDef.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/input/InputCapture.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/render/WorldView.h"
 #include "platform/runtime/SceneManager.h"
-#include "platform/stage/Stage.h"
 #include "platform/world/World.h"
 
 namespace movra::app {
@@ -14,13 +14,10 @@ void ProcessInstaller::InstallBindings(Context& context)
     const auto makeMixer = [](Context&) {
         return std::make_unique<AudioMixer>("Master", core::SoundMixerGroupNames());
     };
-    const auto makeInputCapture = [](Context& own) {
-        const Stage& stage = own.Get<Stage>();
-        return std::make_unique<InputCapture>(stage.Window(), *stage.Canvas());
-    };
     context.BindFactory<AudioMixer>(makeMixer);
-    context.BindFactory<InputCapture>(makeInputCapture).Eager();
     context.Bind<World>();
+    context.Bind<WorldView>().Eager();
+    context.Bind<PointerRouter>().Eager();
 }
 
 } // namespace movra::app

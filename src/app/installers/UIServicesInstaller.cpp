@@ -4,6 +4,10 @@
 #include "core/scenes/PreSceneClose.h"
 #include "core/scenes/SceneLoader.h"
 #include "platform/runtime/Context.h"
+#include "ui/InterfaceServices.h"
+#include "ui/global/GlobalButtons.h"
+#include "ui/recovery/AppRestarter.h"
+#include "ui/recovery/BooksReloader.h"
 
 namespace movra::app {
 
@@ -12,6 +16,10 @@ void UIServicesInstaller::InstallBindings(Context& context)
     context.Bind<core::Console>();
     context.Bind<core::SceneLoader>();
     context.Bind<core::PreSceneClose>();
+    ui::BindInterfaceServices(context);
+    context.Bind<ui::GlobalButtons>().Ticked();
+    context.Bind<ui::BooksReloader>().Eager();
+    context.Bind<ui::AppRestarter>();
 }
 
 } // namespace movra::app

@@ -1,7 +1,31 @@
 import QtQuick
+import Movra.Core
+import Movra.Ui
 
 /// What stays on screen in every scene, above the windows.
 Item {
     anchors.fill: parent
     z: 200
+
+    DevModeStarter {
+        objectName: "devModeSpot"
+        anchors { right: parent.right; bottom: parent.bottom }
+
+        BrandItemSize { name: "DevModeSpot" }
+    }
+
+    FpsView {
+        id: fpsView
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+
+        BrandItemSize { name: "FpsView" }
+        Rectangle { anchors { fill: parent; margins: 4 } radius: height / 2; color: Theme.ink }
+        Caption { objectName: "fps"; anchors.centerIn: parent; text: fpsView.fps; color: Theme.inverse }
+    }
+
+    ConsoleView { anchors.fill: parent }
+
+    GlobalButtonBar {
+        anchors { right: parent.right; top: parent.top; margins: Theme.gapLarge }
+    }
 }

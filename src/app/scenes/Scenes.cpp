@@ -27,7 +27,9 @@ void BuildBootScene(Scene& scene)
 void BuildMainMenu(Scene& scene)
 {
     MainMenuInstaller::InstallBindings(scene.Services());
-    scene.Services().Get<Stage>().Instantiate("app/scenes/MainMenuScene.qml", scene);
+    Stage& stage = scene.Services().Get<Stage>();
+    stage.Instantiate("app/scenes/MainMenuScene.qml", scene);
+    stage.Instantiate("ui/developer/DeveloperPanel.qml", scene);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "app/start/Bootstrap.h"
 
+#include "content/books/BooksCacheManager.h"
+#include "content/cache/LocalDataValidator.h"
+#include "content/connectivity/ConnectivityManager.h"
+#include "content/connectivity/ServiceAvailability.h"
 #include "core/config/AppData.h"
 #include "core/console/Console.h"
 #include "core/files/IDirectoryPath.h"
 #include "core/localization/ILocalizationSettings.h"
 #include "core/log/Log.h"
-#include "core/packed/PackedData.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/settings/ILocalSettings.h"
 #include "core/sound/SoundSystem.h"
@@ -13,6 +16,9 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Tween.h"
 #include "platform/system/IPreferences.h"
+#include "ui/language/SelectLanguageWindow.h"
+#include "ui/loading/LoadingWindow.h"
+#include "ui/recovery/AppRestarter.h"
 
 namespace movra::app {
 
@@ -22,6 +28,7 @@ using core::Log;
 namespace {
 
 constexpr auto STARTED_KEY = "MOVRA_STARTED";
+constexpr auto WAIT_BEFORE_FALLING_TO_LOCAL_RESOURCES = 5000ms;
 constexpr int TWEEN_CAPACITY = 500;
 constexpr int SEQUENCE_CAPACITY = 50;
 
@@ -37,14 +44,26 @@ template <class Service> Service& Bootstrap::Get() const
 Task<> Bootstrap::Run()
 {
     PrepareProcess();
+    const QPointer loadingWindow = ui::CreateLoadingWindow(Get<ui::WindowFactory>());
+    loadingWindow->SetProcessSource(Get<core::ILocalizationSettings>());
     StartSound();
 
+    auto& services = Get<content::ServiceAvailability>();
+    Task<bool> firstConnectionAnswer = Get<content::ConnectivityManager>().StartConnectionCheckWithServiceCallback(
+        [&services](bool canReachTestUrl) { return services.SetIsInternetAvaliable(canReachTestUrl); });
+    Task<bool> hasTitleData = services.TitleDataIsAvaliable();
     co_await PrepareLocalData();
-    Log::Print(QString("Starting in ") + (AppData::IsInAutonomousMode() ? "autonomous" : "online") + " mode ");
+    co_await ChooseMode(std::move(hasTitleData), std::move(firstConnectionAnswer));
 
     co_await Get<core::ILocalizationSettings>().Init();
     Get<core::ILocalSettings>().Init();
+    if (!AppData::IsLanguageChosen()) {
+        ui::CreateSelectLanguageWindow(Get<ui::WindowFactory>());
+        co_return;
+    }
 
+    if (loadingWindow)
+        loadingWindow->Close();
     NoteFirstStart();
     co_await Get<core::SceneLoader>().LoadMainMenu();
 }
@@ -53,6 +72,7 @@ void Bootstrap::PrepareProcess()
 {
     Log::Init(&Get<core::Console>());
     Tween::Reserve(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
+    Get<ui::AppRestarter>().AttachListenerToInputDeviceError();
     Get<core::IDirectoryPath>().CheckDirectories();
     AppData::IsInternetAvailable = false;
     core::ConfigVar::Init(Get<core::IDirectoryPath>());
@@ -67,9 +87,25 @@ void Bootstrap::StartSound()
 
 Task<> Bootstrap::PrepareLocalData()
 {
-    Task<> pdfFiles = Get<core::PackedData>().CheckPdfDependencies();
-    Task<> contentFiles = Get<core::PackedData>().CopyLocalizationFiles();
-    co_await WhenAll(pdfFiles, contentFiles);
+    Task<> statusFile = Get<content::BooksCacheManager>().Init();
+    Task<> pdfFiles = Get<content::LocalDataValidator>().CheckPdfDependencies();
+    Task<> contentFiles = Get<content::LocalDataValidator>().CopyLocalizationFiles();
+    co_await WhenAll(statusFile, pdfFiles, contentFiles);
+}
+
+Task<> Bootstrap::ChooseMode(Task<bool> hasTitleData, Task<bool> firstConnectionAnswer)
+{
+    if (!AppData::IsInAutonomousMode() && !co_await hasTitleData) {
+        Log::Print("Can't load title from web or disk, switching to autonomous mode");
+        AppData::AutonomousMode.SetValue("1");
+    }
+    Log::Print(QString("Starting in ") + (AppData::IsInAutonomousMode() ? "autonomous" : "online") + " mode ");
+    if (AppData::IsInAutonomousMode())
+        co_return;
+    const std::size_t first =
+        co_await WhenAny(firstConnectionAnswer, DelayRealTime(WAIT_BEFORE_FALLING_TO_LOCAL_RESOURCES));
+    if (first != 0)
+        Log::Print("First connection check is taking too long, continuing with local resources");
 }
 
 bool Bootstrap::IsFirstStart() const

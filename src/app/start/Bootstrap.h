@@ -30,6 +30,7 @@ private:
     void PrepareProcess();
     void StartSound();
     Task<> PrepareLocalData();
+    static Task<> ChooseMode(Task<bool> hasTitleData, Task<bool> firstConnectionAnswer);
     void NoteFirstStart();
 
     template <class Service> Service& Get() const;

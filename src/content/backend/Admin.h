@@ -22,7 +22,7 @@ public:
     Admin(core::IRemoteConfigProvider& remoteConfigProvider, IDevice& device, IReachability& reachability);
 
     /// Starts the test; a failure is logged and leaves both answers false.
-    void Start() { Spawn(this, Test()); }
+    void Initialize() { Spawn(this, Test()); }
 
     /// Whether the test has completed.
     bool Init() const { return _init; }

@@ -25,6 +25,7 @@ void Console::Print(const Message& message)
     _allMessages.push_back(message);
     if (PassesFilter(message))
         _displayed.push_back(&_allMessages.back());
+    emit OnMessage(message.SMessage);
 }
 
 void Console::Clear()

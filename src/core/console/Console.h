@@ -38,6 +38,8 @@ signals:
     void OnOpen();
     void OnClose();
     void OnReprinted();
+    /// For every message, whatever the filters.
+    void OnMessage(const QString& text);
 
 private:
     bool PassesFilter(const Message& message) const;

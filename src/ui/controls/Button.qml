@@ -25,4 +25,5 @@ ButtonBase {
         maximumWidth: control.width - 24
         color: face.filled ? face.contentColor : control.kind === ButtonBase.Flat ? Theme.interactive : Theme.ink
     }
+    SelectableSound {}
 }

@@ -46,4 +46,6 @@ InputFieldBase {
     }
     InputFieldError { id: error }
     InputFieldColor {}
+    InputFieldRTLHander {}
+    WindowsOnScreenKeyboard {}
 }

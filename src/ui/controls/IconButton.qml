@@ -25,4 +25,5 @@ ButtonBase {
     ButtonFace { id: face; control: control }
     Icon { id: glyph; anchors.centerIn: parent; color: control.iconColor }
     TooltipTrigger { id: tip }
+    SelectableSound {}
 }

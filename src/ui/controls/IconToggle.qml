@@ -37,4 +37,5 @@ Toggle {
         color: control.iconColor
     }
     TooltipTrigger { id: tip; textId: control.isOn ? control.tooltipOnId : control.tooltipId }
+    SelectableSound {}
 }

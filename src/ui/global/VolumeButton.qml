@@ -1,0 +1,44 @@
+import QtQuick
+import Movra.Core
+import Movra.Ui
+
+/// Shows the master volume's slider below itself while the pointer is near.
+Item {
+    readonly property alias hover: button.hover
+
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
+
+    GlobalButton {
+        id: button
+        objectName: "globalVolume"
+        icon: slider.value > 0 ? "volume_up" : "volume_off"
+        Accessible.name: Texts.get(TextId.SoundVolume)
+        onClicked: reveal.Show()
+
+        OnToggleHover { id: buttonHover }
+    }
+
+    Card {
+        anchors { top: button.bottom; topMargin: 12; horizontalCenter: button.horizontalCenter }
+        visible: false
+        width: Theme.target + Theme.gap
+        height: 280
+        elevation: 2
+
+        OnSliderHover { id: cardHover }
+
+        Slider {
+            id: slider
+            objectName: "masterVolume"
+            anchors.fill: parent
+            vertical: true
+            Accessible.name: button.Accessible.name
+
+            OnSliderHover { id: sliderHover }
+        }
+    }
+
+    OnHover { id: reveal; toggleHover: buttonHover; backgroundHover: cardHover; sliderHover: sliderHover }
+    MasterVolumeView { volumeSlider: slider }
+}
