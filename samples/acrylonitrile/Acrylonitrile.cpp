@@ -23,4 +23,4 @@ Model MakeAcrylonitrile()
     return molecule;
 }
 
-}
+} // namespace movra::samples

@@ -8,7 +8,9 @@ Model MakeBearing()
     constexpr double Pitch = 1.4;
     constexpr double BallRadius = 0.33;
     const Shape raceway = LatheZ(Chrome, Circle(BallRadius, {Pitch, 0}, 24), 64);
-    const auto ring = [&](double inner, double outer) { return LatheZ(Steel, Rectangle({inner, -0.45}, {outer, 0.45}, 0.06), 64) - raceway; };
+    const auto ring = [&](double inner, double outer) {
+        return LatheZ(Steel, Rectangle({inner, -0.45}, {outer, 0.45}, 0.06), 64) - raceway;
+    };
 
     Model bearing{{"bearing"}};
     bearing.Add("OuterRing", ring(1.62, 2.0));
@@ -19,4 +21,4 @@ Model MakeBearing()
     return bearing;
 }
 
-}
+} // namespace movra::samples

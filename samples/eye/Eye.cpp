@@ -20,7 +20,8 @@ Shape Coat(const Material& material, double inner, double outer, double latitude
 /// Takes out the side that faces up and towards the viewer.
 Shape Opened(Shape shape, const Material& faces)
 {
-    return std::move(shape) - TurnY(-28) * Box(faces, {0, -4, 0}, {4, 4, 4}) - TurnY(8) * Box(faces, {0, -4, 0}, {4, 4, 4});
+    return std::move(shape) - TurnY(-28) * Box(faces, {0, -4, 0}, {4, 4, 4})
+           - TurnY(8) * Box(faces, {0, -4, 0}, {4, 4, 4});
 }
 
 Shape OpenedCoat(const Material& material, double inner, double outer, double latitude)
@@ -33,11 +34,13 @@ Shape Iris()
     const auto fibres = [](Vec2 uv) {
         const double radius = glm::length(uv - 0.5) * 2;
         const Vec2 around = glm::normalize(uv - 0.5) * 22.0;
-        const Vec3 blue = glm::mix(Rgb(0x17508F), Rgb(0x8CCBEA), glm::smoothstep(0.3, 0.7, Noise({around, radius * 2}, 3)));
+        const Vec3 blue =
+            glm::mix(Rgb(0x17508F), Rgb(0x8CCBEA), glm::smoothstep(0.3, 0.7, Noise({around, radius * 2}, 3)));
         const Vec3 withCollar = glm::mix(Rgb(0xA98A3E), blue, glm::smoothstep(0.34, 0.56, radius));
         return glm::mix(withCollar, Rgb(0x10243F), glm::smoothstep(0.8, 1.0, radius));
     };
-    const Material material = MakeMaterial({.name = "Iris", .roughness = 0.6, .texture = PaintTexture(384, 384, fibres)});
+    const Material material =
+        MakeMaterial({.name = "Iris", .roughness = 0.6, .texture = PaintTexture(384, 384, fibres)});
     Shape iris = Lathe(material, {{0.34, 1.67}, {1.02, 1.58}, {1.02, 1.65}, {0.55, 1.73}, {0.34, 1.71}}, 48);
     for (Face& face : iris.solids.front()) {
         for (Vertex& vertex : face.vertices)
@@ -57,7 +60,8 @@ Shape Vessel(const Material& material, Transform at, double radius, int generati
     }
     Shape vessel = Tube(material, radius, path, 6);
     for (uint32_t branch = 0; branch < 2 && generations > 1; ++branch)
-        vessel += Vessel(material, at * TurnY(branch == 0 ? -26 : 26), radius * 0.7, generations - 1, seed * 2 + branch);
+        vessel +=
+            Vessel(material, at * TurnY(branch == 0 ? -26 : 26), radius * 0.7, generations - 1, seed * 2 + branch);
     return vessel;
 }
 
@@ -81,9 +85,10 @@ Shape OpticNerve()
     const Path course = Spline({{0, -1.86, 0}, {0, -2.4, 0}, {-0.08, -3.0, 0.06}, {-0.25, -3.6, 0.2}});
     const Vec3 end = course.back();
     const Vec3 onward = glm::normalize(end - course[course.size() - 2]) * 0.14;
-    return TowardsDisc * (Tube(Plastic("Nerve", 0xF3DB8A, 0.55), 0.3, course, 24) + Patch(Plastic("Optic disc", 0xFFF0BE), 0.19)
-        + Move(0.07, 0, 0) * Rod(Plastic("Central artery", 0xC81E1E), 0.045, end - onward, end + onward, 10)
-        + Move(-0.07, 0, 0) * Rod(Plastic("Central vein", 0x4B4FB0), 0.05, end - onward, end + onward, 10));
+    return TowardsDisc
+           * (Tube(Plastic("Nerve", 0xF3DB8A, 0.55), 0.3, course, 24) + Patch(Plastic("Optic disc", 0xFFF0BE), 0.19)
+              + Move(0.07, 0, 0) * Rod(Plastic("Central artery", 0xC81E1E), 0.045, end - onward, end + onward, 10)
+              + Move(-0.07, 0, 0) * Rod(Plastic("Central vein", 0x4B4FB0), 0.05, end - onward, end + onward, 10));
 }
 
 /// A straight muscle with its tendon, lying on the eyeball's -x side.
@@ -102,15 +107,21 @@ Shape Muscle()
     return Sweep(Porcelain, strap(0.05), tendon) + Sweep(flesh, strap(0.11), belly);
 }
 
-}
+} // namespace
 
 Model MakeEye()
 {
     Model eye{{"eye"}};
-    const auto add = [](Node& parent, const std::string& name, const Shape& shape) { parent.Add(name, LookLeft * shape); };
+    const auto add = [](Node& parent, const std::string& name, const Shape& shape) {
+        parent.Add(name, LookLeft * shape);
+    };
 
-    add(eye, "Sclera", OpenedCoat(MakeMaterial({.name = "Sclera", .colour = 0xFBF8F2, .roughness = 0.25, .alpha = 0.85}), 1.87, 2.0, 59));
-    add(eye, "Cornea", Lathe(Glass("Cornea", 0xBFE4FA, 0.32), Arc(1.3, 37.5, 90, {0, 0.92}, 12) + Arc(1.2, 90, 35, {0, 0.92}, 12), 48));
+    add(eye, "Sclera",
+        OpenedCoat(MakeMaterial({.name = "Sclera", .colour = 0xFBF8F2, .roughness = 0.25, .alpha = 0.85}), 1.87, 2.0,
+                   59));
+    add(eye, "Cornea",
+        Lathe(Glass("Cornea", 0xBFE4FA, 0.32), Arc(1.3, 37.5, 90, {0, 0.92}, 12) + Arc(1.2, 90, 35, {0, 0.92}, 12),
+              48));
     add(eye, "Choroid", OpenedCoat(Plastic("Choroid", 0x9C2F3A, 0.5), 1.8, 1.87, 34));
     add(eye, "Retina", Retina());
     add(eye, "Iris", Iris());
@@ -118,14 +129,20 @@ Model MakeEye()
 
     const Material ciliary = Plastic("Ciliary body", 0xC9566A, 0.5);
     const Shape folds = AroundY(36, Move(1.17, 1.26, 0) * Scale(1, 0.7, 0.45) * Sphere(ciliary, 0.13, {}, 8));
-    add(eye, "CiliaryBody", Opened(Lathe(ciliary, Arc(1.87, 34, 58, {}, 6) + Outline{{1.1, 1.4}, {1.2, 1.2}, {1.46, 0.95}}, 48) + folds, ciliary));
-    const Shape fibres = Rod(Porcelain, 0.009, {0.72, 1.42, 0}, {1.1, 1.28, 0}, 5) + Rod(Porcelain, 0.009, {0.72, 1.18, 0}, {1.1, 1.25, 0}, 5);
+    add(eye, "CiliaryBody",
+        Opened(Lathe(ciliary, Arc(1.87, 34, 58, {}, 6) + Outline{{1.1, 1.4}, {1.2, 1.2}, {1.46, 0.95}}, 48) + folds,
+               ciliary));
+    const Shape fibres = Rod(Porcelain, 0.009, {0.72, 1.42, 0}, {1.1, 1.28, 0}, 5)
+                         + Rod(Porcelain, 0.009, {0.72, 1.18, 0}, {1.1, 1.25, 0}, 5);
     add(eye, "Ligaments", AroundY(36, fibres));
 
     const Material gel = Glass("Vitreous body", 0xD5EEF7, 0.16);
     // Only the lower half, so that the retina above it can be seen and picked.
-    add(eye, "VitreousBody", Lathe(gel, Arc(1.68, -90, 33, {}, 18) + Outline{{0.8, 1.05}, {0, 0.93}}, 40) - Box(gel, {-0.35, -4, -4}, {4, 4, 4}));
-    add(eye, "Macula", Patch(Plastic("Macula", 0xD9A514), 0.22) + Move(0, 0.02, 0) * Patch(Plastic("Fovea", 0x9A5A12), 0.08));
+    add(eye, "VitreousBody",
+        Lathe(gel, Arc(1.68, -90, 33, {}, 18) + Outline{{0.8, 1.05}, {0, 0.93}}, 40)
+            - Box(gel, {-0.35, -4, -4}, {4, 4, 4}));
+    add(eye, "Macula",
+        Patch(Plastic("Macula", 0xD9A514), 0.22) + Move(0, 0.02, 0) * Patch(Plastic("Fovea", 0x9A5A12), 0.08));
     add(eye, "OpticNerve", OpticNerve());
 
     Node& muscles = eye.Add("Muscles");
@@ -136,4 +153,4 @@ Model MakeEye()
     return eye;
 }
 
-}
+} // namespace movra::samples

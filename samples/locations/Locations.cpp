@@ -46,33 +46,43 @@ Shape Spanner(double size)
 {
     const Outline jaw = Arc(0.62, -55, 235, {0, -5}, 16);
     const Shape openEnd = Extrude(Steel, jaw + Outline{{-0.3, -4.85}, {0, -4.72}, {0.3, -4.85}}, 0, 0.2, 0.04);
-    return Scale(size) * (Extrude(Steel, Circle(0.5, {}, 20), 0, 0.22, 0.04, {Circle(0.3, {}, 6)})
-        + Box(Steel, {-0.22, -4.5, 0.02}, {0.22, -0.4, 0.17}, 0.08) + openEnd);
+    return Scale(size)
+           * (Extrude(Steel, Circle(0.5, {}, 20), 0, 0.22, 0.04, {Circle(0.3, {}, 6)})
+              + Box(Steel, {-0.22, -4.5, 0.02}, {0.22, -0.4, 0.17}, 0.08) + openEnd);
 }
 
 Shape Screwdriver(const Material& grip, double length)
 {
-    return Move(0, 0, 0.4) * (Lathe(grip, Rounded({{0, -2}, {0.24, -2}, {0.4, -1.2}, {0.36, 0.2}, {0, 0.2}}, 0.2), 12)
-        + Rod(Steel, 0.08, {0, -2 - length, 0}, {0, -2, 0}, 8));
+    return Move(0, 0, 0.4)
+           * (Lathe(grip, Rounded({{0, -2}, {0.24, -2}, {0.4, -1.2}, {0.36, 0.2}, {0, 0.2}}, 0.2), 12)
+              + Rod(Steel, 0.08, {0, -2 - length, 0}, {0, -2, 0}, 8));
 }
 
 Shape ToolWall()
 {
-    const auto pegHole = [](Vec2 uv) { return glm::mix(Rgb(0x93A3B5), Rgb(0xC5D2DF), glm::smoothstep(0.07, 0.11, glm::length(uv - 0.5))); };
-    const Material pegboard = MakeMaterial({.name = "Pegboard", .roughness = 0.8, .texture = PaintTexture(32, 32, pegHole)});
-    Shape wall = Box(pegboard, {-26, -1, -0.3}, {26, 13, 0}) + Box(Plastic("Shelf", 0xC49C6B, 0.7), {-27, 13, -0.3}, {27, 13.5, 2});
+    const auto pegHole = [](Vec2 uv) {
+        return glm::mix(Rgb(0x93A3B5), Rgb(0xC5D2DF), glm::smoothstep(0.07, 0.11, glm::length(uv - 0.5)));
+    };
+    const Material pegboard =
+        MakeMaterial({.name = "Pegboard", .roughness = 0.8, .texture = PaintTexture(32, 32, pegHole)});
+    Shape wall = Box(pegboard, {-26, -1, -0.3}, {26, 13, 0})
+                 + Box(Plastic("Shelf", 0xC49C6B, 0.7), {-27, 13, -0.3}, {27, 13.5, 2});
     for (int i = 0; i < 6; ++i)
         wall += Move(-22 + 2.3 * i, 10.5, 0) * Spanner(1.6 - 0.14 * i);
-    const std::array grips{Plastic("Red grip", 0xC8584C), Plastic("Yellow grip", 0xE0B74E), Plastic("Blue grip", 0x4F79B8)};
+    const std::array grips{Plastic("Red grip", 0xC8584C), Plastic("Yellow grip", 0xE0B74E),
+                           Plastic("Blue grip", 0x4F79B8)};
     for (int i = 0; i < 5; ++i)
         wall += Move(11 + 1.9 * i, 10.5, 0) * Scale(1.3) * Screwdriver(grips[i % 3], 2 + 0.55 * i);
-    return wall + Move(22.5, 10, 0.5) * (Box(DarkSteel, {-1.6, -0.55, -0.5}, {1.6, 0.55, 0.5}, 0.2) + Rod(Plastic("Handle", 0xB98A55), 0.32, {0, -8, 0}, {0, 0, 0}, 12));
+    return wall
+           + Move(22.5, 10, 0.5)
+                 * (Box(DarkSteel, {-1.6, -0.55, -0.5}, {1.6, 0.55, 0.5}, 0.2)
+                    + Rod(Plastic("Handle", 0xB98A55), 0.32, {0, -8, 0}, {0, 0, 0}, 12));
 }
 
 Shape Window()
 {
     const Shape bars = Repeat(4, Move(8, 0, 0), Box(Porcelain, {-12.3, 1, 0}, {-11.7, 17, 0.4}))
-        + Repeat(3, Move(0, 8, 0), Box(Porcelain, {-12.3, 0.7, 0}, {12.3, 1.3, 0.45}));
+                       + Repeat(3, Move(0, 8, 0), Box(Porcelain, {-12.3, 0.7, 0}, {12.3, 1.3, 0.45}));
     return Box(Glowing("Daylight", 0xD5E9FB), {-12, 1, 0}, {12, 17, 0.1}) + bars;
 }
 
@@ -80,14 +90,15 @@ Vec3 StarField(Vec2 uv)
 {
     const Vec3 direction = PointOnGlobe(uv);
     const double fromGalaxy = glm::dot(direction, glm::normalize(Vec3(0.55, 0.7, -0.45)));
-    const double milkyWay = std::abs(fromGalaxy) < 0.5 ? std::exp(-30 * fromGalaxy * fromGalaxy) * Noise(direction * 6.0, 3) : 0;
+    const double milkyWay =
+        std::abs(fromGalaxy) < 0.5 ? std::exp(-30 * fromGalaxy * fromGalaxy) * Noise(direction * 6.0, 3) : 0;
     const auto pixel = uint32_t(uv.y * 1536) * 4096 + uint32_t(uv.x * 3072);
     const bool isStar = Scatter(pixel) < (0.0012 + 0.008 * milkyWay) * Sin(180 * uv.y);
     const double brightness = isStar ? 0.15 + 0.8 * std::pow(Scatter(~pixel), 4) : 0;
     return Rgb(0x070B18) + 0.3 * milkyWay * Rgb(0x6A78B0) + brightness;
 }
 
-}
+} // namespace
 
 /// A workbench on which the model stands as a table-top exhibit.
 Model MakeWorkshop()
@@ -95,10 +106,11 @@ Model MakeWorkshop()
     Model workshop{{"workshop"}};
     workshop.surroundings = Surroundings{.ambient = 0.9};
     workshop.Add("Bench", Bench());
-    workshop.Add("Plinth", ExtrudeY(Plastic("Plinth", 0x39404C), Rectangle({-2.2, -1.5}, {2.2, 2.6}, 0.5), BenchTop, -3.4, 0.06));
+    workshop.Add("Plinth",
+                 ExtrudeY(Plastic("Plinth", 0x39404C), Rectangle({-2.2, -1.5}, {2.2, 2.6}, 0.5), BenchTop, -3.4, 0.06));
     const Material plaster = MakeMaterial({.name = "Plaster", .colour = 0xE3E8EE, .unlit = true});
     workshop.Add("Walls", AroundY(4, Box(plaster, {-RoomHalf, BenchTop, RoomHalf}, {RoomHalf, 32, RoomHalf + 1}))
-        + Box(plaster, {-RoomHalf, 32, -RoomHalf}, {RoomHalf, 33, RoomHalf}));
+                              + Box(plaster, {-RoomHalf, 32, -RoomHalf}, {RoomHalf, 33, RoomHalf}));
     workshop.Add("Tools", Move(0, 0, 0.3 - RoomHalf) * ToolWall());
     workshop.Add("Windows", Repeat(3, TurnY(90), TurnY(90) * Move(0, 0, -RoomHalf) * Window()));
     AddLight(workshop, "KeyLight", -30, 38, {.colour = 0xFFF6E8, .intensity = 1.2});
@@ -124,4 +136,4 @@ Model MakeSpace()
     return space;
 }
 
-}
+} // namespace movra::samples

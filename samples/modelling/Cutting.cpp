@@ -9,27 +9,28 @@ constexpr double Tolerance = 1e-7;
 
 enum class Side { Outside, Inside };
 
-struct Plane {
+struct Plane
+{
     Vec3 normal;
     double offset;
 
     explicit Plane(const Face& face)
-        : normal(glm::normalize(face.Area()))
-        , offset(glm::dot(normal, face.vertices.front().position))
-    {
-    }
+        : normal(glm::normalize(face.Area())), offset(glm::dot(normal, face.vertices.front().position))
+    {}
 
     double Height(const Vertex& vertex) const { return glm::dot(normal, vertex.position) - offset; }
 };
 
 /// A piece of a face. It keeps the plane of the whole face, which a sliver could not give accurately.
-struct Piece {
+struct Piece
+{
     Face face;
     Plane plane;
 };
 
 /// The parts of a piece in front of a plane and behind it; neither when it lies in the plane.
-struct Halves {
+struct Halves
+{
     std::optional<Piece> front;
     std::optional<Piece> back;
 };
@@ -56,7 +57,7 @@ Halves Split(const Piece& piece, const Plane& plane)
         if (std::min(a, b) < -Tolerance && std::max(a, b) > Tolerance) {
             const double t = a / (a - b);
             const Vertex crossing{glm::mix(from.position, to.position, t), glm::mix(from.normal, to.normal, t),
-                glm::mix(from.uv, to.uv, t)};
+                                  glm::mix(from.uv, to.uv, t)};
             front.face.vertices.push_back(crossing);
             back.face.vertices.push_back(crossing);
         }
@@ -65,10 +66,10 @@ Halves Split(const Piece& piece, const Plane& plane)
 }
 
 /// A binary space partition by a solid's faces: a missing front branch is outside the solid, a missing back one inside.
-class Partition {
+class Partition
+{
 public:
-    explicit Partition(std::vector<Piece> pieces)
-        : _plane(pieces[pieces.size() / 2].plane)
+    explicit Partition(std::vector<Piece> pieces) : _plane(pieces[pieces.size() / 2].plane)
     {
         pieces.erase(pieces.begin() + std::ptrdiff_t(pieces.size() / 2));
         std::vector<Piece> front;
@@ -153,7 +154,7 @@ Solid Clip(const Solid& surface, const Solid& body, Side wanted, Side nudge)
     return kept;
 }
 
-}
+} // namespace
 
 Shape operator-(Shape shape, const Shape& tool)
 {
@@ -186,4 +187,4 @@ Shape operator&(const Shape& first, const Shape& second)
     return common;
 }
 
-}
+} // namespace movra::samples

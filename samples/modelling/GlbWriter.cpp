@@ -41,7 +41,8 @@ Bounds BoundsAtRest(const Node& node, double time)
     for (const Node& child : node.children) {
         const Bounds inner = BoundsAtRest(child, time);
         for (int corner = 0; corner < 8 && inner.low.x <= inner.high.x; ++corner)
-            bounds.Add(Apply(child.motion(time), glm::mix(inner.low, inner.high, glm::bvec3(corner & 1, corner & 2, corner & 4))));
+            bounds.Add(Apply(child.motion(time),
+                             glm::mix(inner.low, inner.high, glm::bvec3(corner & 1, corner & 2, corner & 4))));
     }
     return bounds;
 }
@@ -56,11 +57,12 @@ std::array<Floats, 3> Decompose(const Transform& transform)
     const glm::dquat turn = glm::quat_cast(glm::dmat3(axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z));
     const auto floats = [](auto... values) { return Floats{float(std::round(values * 1e7) / 1e7)...}; };
     return {floats(transform[3].x, transform[3].y, transform[3].z), floats(turn.x, turn.y, turn.z, turn.w),
-        floats(scale.x, scale.y, scale.z)};
+            floats(scale.x, scale.y, scale.z)};
 }
 
 /// The faces of one material, as triangles over shared vertices.
-struct Primitive {
+struct Primitive
+{
     Material material;
     Floats positions = {};
     Floats normals = {};
@@ -82,7 +84,8 @@ struct Primitive {
         const glm::vec3 p = snapped(vertex.position - pivot);
         const glm::vec3 n = snapped(glm::normalize(vertex.normal));
         const glm::vec2 uv = material->texture.empty() ? Vec2(0) : vertex.uv;
-        const auto [entry, isNew] = known.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y}, uint32_t(known.size()));
+        const auto [entry, isNew] =
+            known.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y}, uint32_t(known.size()));
         if (isNew) {
             positions.insert(positions.end(), {p.x, p.y, p.z});
             normals.insert(normals.end(), {n.x, n.y, n.z});
@@ -92,10 +95,10 @@ struct Primitive {
     }
 };
 
-class GlbWriter {
+class GlbWriter
+{
 public:
-    explicit GlbWriter(const Model& model)
-        : _model(model)
+    explicit GlbWriter(const Model& model) : _model(model)
     {
         Json scene{{"name", model.name}};
         for (const Node& child : model.children)
@@ -156,15 +159,21 @@ private:
             high[i % width] = std::max(high[i % width], values[i]);
         }
         const size_t view = AddView(BytesOf(values));
-        return Append("accessors", {{"bufferView", view}, {"componentType", FloatType}, {"count", values.size() / width},
-            {"type", width == 1 ? "SCALAR" : "VEC" + std::to_string(width)}, {"min", low}, {"max", high}});
+        return Append("accessors", {{"bufferView", view},
+                                    {"componentType", FloatType},
+                                    {"count", values.size() / width},
+                                    {"type", width == 1 ? "SCALAR" : "VEC" + std::to_string(width)},
+                                    {"min", low},
+                                    {"max", high}});
     }
 
     size_t AddIndices(const std::vector<uint32_t>& indices)
     {
         constexpr int UnsignedIntType = 5125;
         const size_t view = AddView(BytesOf(indices));
-        return Append("accessors", {{"bufferView", view}, {"componentType", UnsignedIntType}, {"count", indices.size()}, {"type", "SCALAR"}});
+        return Append(
+            "accessors",
+            {{"bufferView", view}, {"componentType", UnsignedIntType}, {"count", indices.size()}, {"type", "SCALAR"}});
     }
 
     size_t AddTexture(const std::string& png)
@@ -180,7 +189,8 @@ private:
             return known->second;
         const Vec3 colour = Linear(material->colour);
         Json surface{{"baseColorFactor", {colour.r, colour.g, colour.b, material->alpha}},
-            {"metallicFactor", material->metallic}, {"roughnessFactor", material->roughness}};
+                     {"metallicFactor", material->metallic},
+                     {"roughnessFactor", material->roughness}};
         if (!material->texture.empty())
             surface["baseColorTexture"]["index"] = AddTexture(material->texture);
         Json entry{{"name", material->name}, {"pbrMetallicRoughness", surface}};
@@ -200,16 +210,19 @@ private:
         for (const Solid& solid : node.shape.solids) {
             for (const Face& face : solid) {
                 const auto found = std::ranges::find(primitives, face.material, &Primitive::material);
-                (found != primitives.end() ? *found : primitives.emplace_back(Primitive{face.material})).Add(face, pivot);
+                (found != primitives.end() ? *found : primitives.emplace_back(Primitive{face.material}))
+                    .Add(face, pivot);
             }
         }
         Json mesh{{"name", node.name}};
         for (const Primitive& primitive : primitives) {
-            Json attributes{{"POSITION", AddAccessor(primitive.positions, 3)}, {"NORMAL", AddAccessor(primitive.normals, 3)}};
+            Json attributes{{"POSITION", AddAccessor(primitive.positions, 3)},
+                            {"NORMAL", AddAccessor(primitive.normals, 3)}};
             if (!primitive.material->texture.empty())
                 attributes["TEXCOORD_0"] = AddAccessor(primitive.uvs, 2);
-            mesh["primitives"].push_back({{"attributes", attributes}, {"indices", AddIndices(primitive.indices)},
-                {"material", AddMaterial(primitive.material)}});
+            mesh["primitives"].push_back({{"attributes", attributes},
+                                          {"indices", AddIndices(primitive.indices)},
+                                          {"material", AddMaterial(primitive.material)}});
             AddMaterialAnimation(*primitive.material, entry);
         }
         entry["mesh"] = Append("meshes", mesh);
@@ -220,17 +233,21 @@ private:
         if (material.pulseSpeed == 0 && material.scrollSpeed == Vec2(0))
             return;
         const Vec3 glow = Linear(material.glow);
-        entry["extras"]["materialAnimations"].push_back({{"material", material.name}, {"emissionIntensity", 1},
-            {"emissionPulseSpeed", material.pulseSpeed}, {"emissionColor", {glow.r, glow.g, glow.b, 1}},
-            {"mainOffsetAnimationSpeedX", material.scrollSpeed.x}, {"mainOffsetAnimationSpeedY", material.scrollSpeed.y}});
+        entry["extras"]["materialAnimations"].push_back({{"material", material.name},
+                                                         {"emissionIntensity", 1},
+                                                         {"emissionPulseSpeed", material.pulseSpeed},
+                                                         {"emissionColor", {glow.r, glow.g, glow.b, 1}},
+                                                         {"mainOffsetAnimationSpeedX", material.scrollSpeed.x},
+                                                         {"mainOffsetAnimationSpeedY", material.scrollSpeed.y}});
     }
 
     Json AddLight(const Light& light)
     {
         const std::string extension = Use("KHR_lights_punctual");
         const size_t index = AppendTo(_gltf["extensions"][extension]["lights"],
-            {{"type", light.kind == Light::Kind::Point ? "point" : "directional"}, {"color", ToJson(Linear(light.colour))},
-                {"intensity", light.intensity}});
+                                      {{"type", light.kind == Light::Kind::Point ? "point" : "directional"},
+                                       {"color", ToJson(Linear(light.colour))},
+                                       {"intensity", light.intensity}});
         return {{extension, {{"light", index}}}};
     }
 
@@ -272,8 +289,9 @@ private:
     {
         const double start = _model.duration + ExploreGap;
         const Keys<double> share{{0.02, 0}, {0.46, 1}, {0.54, 1}, {0.95, 0}};
-        AddChannels(_exploreTrack, node, start, start + ExploreLength,
-            [&](double time) { return Move(offset * ValueAt(share, (time - start) / ExploreLength, true)) * rest; });
+        AddChannels(_exploreTrack, node, start, start + ExploreLength, [&](double time) {
+            return Move(offset * ValueAt(share, (time - start) / ExploreLength, true)) * rest;
+        });
     }
 
     /// Samples the motion, and keeps the channels that change.
@@ -290,7 +308,8 @@ private:
             if (std::ranges::adjacent_find(keys, std::not_equal_to()) == keys.end())
                 continue;
             const size_t sampler = AppendTo(track["samplers"], Sampler(keys, start));
-            track["channels"].push_back({{"sampler", sampler}, {"target", {{"node", node}, {"path", Channels[channel]}}}});
+            track["channels"].push_back(
+                {{"sampler", sampler}, {"target", {{"node", node}, {"path", Channels[channel]}}}});
         }
     }
 
@@ -299,7 +318,8 @@ private:
         Floats times;
         Floats values;
         for (size_t key = 0; key < keys.size(); ++key) {
-            const bool standsStill = key > 0 && key + 1 < keys.size() && keys[key] == keys[key - 1] && keys[key] == keys[key + 1];
+            const bool standsStill =
+                key > 0 && key + 1 < keys.size() && keys[key] == keys[key - 1] && keys[key] == keys[key + 1];
             if (standsStill)
                 continue;
             times.push_back(float(start + double(key) / KeysPerSecond));
@@ -316,11 +336,11 @@ private:
     std::map<Material, size_t> _materials;
 };
 
-}
+} // namespace
 
 std::string ToGlb(const Model& model)
 {
     return GlbWriter(model).Bytes();
 }
 
-}
+} // namespace movra::samples

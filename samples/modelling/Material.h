@@ -9,7 +9,8 @@
 namespace movra::samples {
 
 /// A metallic-roughness material. Colours are sRGB, 0xRRGGBB.
-struct MaterialSettings {
+struct MaterialSettings
+{
     std::string name;
     uint32_t colour = 0xFFFFFF;
     double metallic = 0;
@@ -61,4 +62,4 @@ inline const Material Porcelain = Plastic("Porcelain", 0xF5F3EC, 0.2);
 /// Faces that a cutaway has opened are painted red, as on teaching models.
 inline const Material Section = Plastic("Section", 0xD23B2C, 0.55);
 
-}
+} // namespace movra::samples

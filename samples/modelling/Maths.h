@@ -18,23 +18,65 @@ using Transform = glm::dmat4;
 
 inline constexpr double Pi = std::numbers::pi;
 
-inline double Sin(double degrees) { return std::sin(glm::radians(degrees)); }
-inline double Cos(double degrees) { return std::cos(glm::radians(degrees)); }
-inline Vec2 Polar(double radius, double degrees) { return radius * Vec2(Cos(degrees), Sin(degrees)); }
-inline double AngleOf(Vec2 v) { return glm::degrees(std::atan2(v.y, v.x)); }
-inline double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+inline double Sin(double degrees)
+{
+    return std::sin(glm::radians(degrees));
+}
+inline double Cos(double degrees)
+{
+    return std::cos(glm::radians(degrees));
+}
+inline Vec2 Polar(double radius, double degrees)
+{
+    return radius * Vec2(Cos(degrees), Sin(degrees));
+}
+inline double AngleOf(Vec2 v)
+{
+    return glm::degrees(std::atan2(v.y, v.x));
+}
+inline double Cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
 
 /// `degrees` brought into [0, period).
-inline double Wrap(double degrees, double period = 360) { return degrees - period * std::floor(degrees / period); }
+inline double Wrap(double degrees, double period = 360)
+{
+    return degrees - period * std::floor(degrees / period);
+}
 
-inline Transform Move(Vec3 by) { return glm::translate(Transform(1), by); }
-inline Transform Move(double x, double y, double z) { return Move({x, y, z}); }
-inline Transform Scale(double x, double y, double z) { return glm::scale(Transform(1), {x, y, z}); }
-inline Transform Scale(double factor) { return Scale(factor, factor, factor); }
-inline Transform TurnX(double degrees) { return glm::rotate(Transform(1), glm::radians(degrees), {1, 0, 0}); }
-inline Transform TurnY(double degrees) { return glm::rotate(Transform(1), glm::radians(degrees), {0, 1, 0}); }
-inline Transform TurnZ(double degrees) { return glm::rotate(Transform(1), glm::radians(degrees), {0, 0, 1}); }
-inline Vec3 Apply(const Transform& transform, Vec3 point) { return transform * glm::dvec4(point, 1); }
+inline Transform Move(Vec3 by)
+{
+    return glm::translate(Transform(1), by);
+}
+inline Transform Move(double x, double y, double z)
+{
+    return Move({x, y, z});
+}
+inline Transform Scale(double x, double y, double z)
+{
+    return glm::scale(Transform(1), {x, y, z});
+}
+inline Transform Scale(double factor)
+{
+    return Scale(factor, factor, factor);
+}
+inline Transform TurnX(double degrees)
+{
+    return glm::rotate(Transform(1), glm::radians(degrees), {1, 0, 0});
+}
+inline Transform TurnY(double degrees)
+{
+    return glm::rotate(Transform(1), glm::radians(degrees), {0, 1, 0});
+}
+inline Transform TurnZ(double degrees)
+{
+    return glm::rotate(Transform(1), glm::radians(degrees), {0, 0, 1});
+}
+inline Vec3 Apply(const Transform& transform, Vec3 point)
+{
+    return transform * glm::dvec4(point, 1);
+}
 
 /// The shortest turn that takes +y, the axis of turned shapes, to `direction`.
 inline Transform Aim(Vec3 direction)
@@ -66,4 +108,4 @@ template <typename T> T ValueAt(const Keys<T>& keys, double time, bool eased = f
     return keys.back().second;
 }
 
-}
+} // namespace movra::samples

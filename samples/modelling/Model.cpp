@@ -40,4 +40,4 @@ void Model::AddCamera(const std::vector<View>& views)
     });
 }
 
-}
+} // namespace movra::samples

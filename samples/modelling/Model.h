@@ -11,7 +11,8 @@ namespace movra::samples {
 using Motion = std::function<Transform(double)>;
 
 /// A light that shines along its node's -z, or all around.
-struct Light {
+struct Light
+{
     enum class Kind { Directional, Point };
     Kind kind = Kind::Directional;
     uint32_t colour = 0xFFFFFF;
@@ -19,7 +20,8 @@ struct Light {
 };
 
 /// A named piece of a model. Draw its shape where it is easiest: the written file has the pivot at its centre.
-struct Node {
+struct Node
+{
     std::string name;
     Shape shape = {};
     Motion motion = [](double) { return Transform(1); };
@@ -36,7 +38,8 @@ struct Node {
     Node& ComesOff(Vec3 offset);
 };
 
-struct View {
+struct View
+{
     double time;
     Vec3 target;
     double distance;
@@ -45,13 +48,15 @@ struct View {
 };
 
 /// What a location adds to its nodes.
-struct Surroundings {
-    double ambient = 1; ///< scales the studio light
+struct Surroundings
+{
+    double ambient = 1;   ///< scales the studio light
     std::string sky = {}; ///< an equirectangular PNG picture
 };
 
 /// A course's model or a location.
-struct Model : Node {
+struct Model : Node
+{
     Vec3 origin = {};     ///< the point of the drawing that becomes (0, 0, 0)
     double duration = 0;  ///< of the timeline; 0 for a model that has none
     double studyTime = 0; ///< the moment whose pose is the pose at rest
@@ -64,4 +69,4 @@ struct Model : Node {
 /// The model as a self-contained binary glTF.
 std::string ToGlb(const Model& model);
 
-}
+} // namespace movra::samples

@@ -10,7 +10,7 @@ constexpr double Epsilon = 1e-12;
 bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d)
 {
     return Cross(b - a, c - a) * Cross(b - a, d - a) < -Epsilon * Epsilon
-        && Cross(d - c, a - c) * Cross(d - c, b - c) < -Epsilon * Epsilon;
+           && Cross(d - c, a - c) * Cross(d - c, b - c) < -Epsilon * Epsilon;
 }
 
 bool CrossesOutline(Vec2 from, Vec2 to, const Outline& outline)
@@ -39,8 +39,10 @@ void Bridge(Outline& outline, const Outline& hole)
     const Vec2 from = hole.front();
     size_t best = outline.size();
     for (size_t i = 0; i < outline.size(); ++i) {
-        const bool nearer = best == outline.size() || glm::distance(outline[i], from) < glm::distance(outline[best], from);
-        if (nearer && outline[i].x >= from.x && CornerFaces(outline, i, from) && !CrossesOutline(from, outline[i], outline))
+        const bool nearer =
+            best == outline.size() || glm::distance(outline[i], from) < glm::distance(outline[best], from);
+        if (nearer && outline[i].x >= from.x && CornerFaces(outline, i, from)
+            && !CrossesOutline(from, outline[i], outline))
             best = i;
     }
     if (best == outline.size())
@@ -52,12 +54,12 @@ void Bridge(Outline& outline, const Outline& hole)
 bool IsEar(const Outline& outline, Vec2 a, Vec2 b, Vec2 c)
 {
     return Cross(b - a, c - b) > Epsilon && std::ranges::none_of(outline, [&](Vec2 p) {
-        return p != a && p != b && p != c && Cross(b - a, p - a) >= -Epsilon && Cross(c - b, p - b) >= -Epsilon
-            && Cross(a - c, p - c) >= -Epsilon;
-    });
+               return p != a && p != b && p != c && Cross(b - a, p - a) >= -Epsilon && Cross(c - b, p - b) >= -Epsilon
+                      && Cross(a - c, p - c) >= -Epsilon;
+           });
 }
 
-}
+} // namespace
 
 Outline operator+(Outline first, const Outline& second)
 {
@@ -123,7 +125,8 @@ Outline Hull(Outline points)
     for (const Outline& pass : {points, Reversed(points)}) {
         const size_t start = hull.size();
         for (const Vec2 point : pass) {
-            while (hull.size() >= start + 2 && Cross(hull.back() - hull[hull.size() - 2], point - hull.back()) <= Epsilon)
+            while (hull.size() >= start + 2
+                   && Cross(hull.back() - hull[hull.size() - 2], point - hull.back()) <= Epsilon)
                 hull.pop_back();
             hull.push_back(point);
         }
@@ -195,4 +198,4 @@ std::vector<std::array<Vec2, 3>> Triangulate(Outline outline, std::vector<Outlin
     return triangles;
 }
 
-}
+} // namespace movra::samples

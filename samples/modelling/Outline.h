@@ -34,4 +34,4 @@ Outline Toothed(int teeth, double rootRadius, double tipRadius);
 /// Counter-clockwise triangles that fill `outline` less the `holes`.
 std::vector<std::array<Vec2, 3>> Triangulate(Outline outline, std::vector<Outline> holes);
 
-}
+} // namespace movra::samples

@@ -18,4 +18,4 @@ Model MakeWorkshop();
 Model MakeStudio();
 Model MakeSpace();
 
-}
+} // namespace movra::samples

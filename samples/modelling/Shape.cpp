@@ -33,7 +33,8 @@ void Bounds::Add(const Face& face)
 bool Bounds::Touches(const Bounds& other) const
 {
     constexpr double Margin = 1e-6;
-    return glm::all(glm::lessThanEqual(low, other.high + Margin)) && glm::all(glm::lessThanEqual(other.low, high + Margin));
+    return glm::all(glm::lessThanEqual(low, other.high + Margin))
+           && glm::all(glm::lessThanEqual(other.low, high + Margin));
 }
 
 Vec3 Bounds::Centre() const
@@ -90,9 +91,21 @@ Shape Repeat(int count, const Transform& step, Shape shape)
     return copies;
 }
 
-Shape AroundY(int count, const Shape& shape) { return Repeat(count, TurnY(360.0 / count), shape); }
-Shape AroundZ(int count, const Shape& shape) { return Repeat(count, TurnZ(360.0 / count), shape); }
-Shape MirroredX(const Shape& shape) { return shape + Scale(-1, 1, 1) * shape; }
-Shape MirroredZ(const Shape& shape) { return shape + Scale(1, 1, -1) * shape; }
-
+Shape AroundY(int count, const Shape& shape)
+{
+    return Repeat(count, TurnY(360.0 / count), shape);
 }
+Shape AroundZ(int count, const Shape& shape)
+{
+    return Repeat(count, TurnZ(360.0 / count), shape);
+}
+Shape MirroredX(const Shape& shape)
+{
+    return shape + Scale(-1, 1, 1) * shape;
+}
+Shape MirroredZ(const Shape& shape)
+{
+    return shape + Scale(1, 1, -1) * shape;
+}
+
+} // namespace movra::samples

@@ -4,14 +4,16 @@
 
 namespace movra::samples {
 
-struct Vertex {
+struct Vertex
+{
     Vec3 position;
     Vec3 normal;
     Vec2 uv = {};
 };
 
 /// A flat convex polygon, counter-clockwise seen from outside.
-struct Face {
+struct Face
+{
     std::vector<Vertex> vertices;
     Material material;
 
@@ -21,7 +23,8 @@ struct Face {
 };
 
 /// An axis-aligned box, empty at first.
-struct Bounds {
+struct Bounds
+{
     Vec3 low = Vec3(HUGE_VAL);
     Vec3 high = Vec3(-HUGE_VAL);
 
@@ -35,7 +38,8 @@ struct Bounds {
 using Solid = std::vector<Face>;
 
 /// Bodies that make up one thing; they may overlap.
-struct Shape {
+struct Shape
+{
     std::vector<Solid> solids;
 
     Shape& operator+=(const Shape& other);
@@ -60,4 +64,4 @@ Shape AroundZ(int count, const Shape& shape);
 Shape MirroredX(const Shape& shape);
 Shape MirroredZ(const Shape& shape);
 
-}
+} // namespace movra::samples

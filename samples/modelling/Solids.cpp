@@ -6,7 +6,8 @@ namespace {
 constexpr double CreaseAngle = 35;
 
 /// One side of a closed outline, with the shading normals of its two ends.
-struct Edge {
+struct Edge
+{
     Vec2 from;
     Vec2 to;
     Vec2 fromNormal;
@@ -32,7 +33,7 @@ std::vector<Edge> EdgesOf(const Outline& outline)
     for (size_t i = outline.size(); i < 2 * outline.size(); ++i) {
         const Vec2 own = Outward(at(i), at(i + 1));
         edges.push_back({at(i), at(i + 1), BlendedNormal(own, Outward(at(i - 1), at(i))),
-            BlendedNormal(own, Outward(at(i + 1), at(i + 2)))});
+                         BlendedNormal(own, Outward(at(i + 1), at(i + 2)))});
     }
     return edges;
 }
@@ -61,7 +62,7 @@ void AddFace(Solid& solid, const Material& material, std::vector<Vertex> vertice
 
 /// Flat faces at z = 0 of `frame`, looking along its +z or its -z.
 void AddCap(Solid& solid, const Material& material, const std::vector<std::array<Vec2, 3>>& triangles,
-    const Transform& frame, bool forwards)
+            const Transform& frame, bool forwards)
 {
     for (const auto& triangle : triangles) {
         Face face{{}, material};
@@ -79,8 +80,10 @@ void AddWalls(Solid& solid, const Material& material, const Outline& outline, do
     const Outline inset = Inset(outline, bevel);
     for (size_t i = 0; i < edges.size(); ++i) {
         const auto column = [&](Vec2 point, Vec2 inner, Vec2 normal) {
-            return std::array<Vertex, 4>{{{{inner, back}, {0, 0, -1}, inner}, {{point, back + bevel}, {normal, 0}, point},
-                {{point, front - bevel}, {normal, 0}, point}, {{inner, front}, {0, 0, 1}, inner}}};
+            return std::array<Vertex, 4>{{{{inner, back}, {0, 0, -1}, inner},
+                                          {{point, back + bevel}, {normal, 0}, point},
+                                          {{point, front - bevel}, {normal, 0}, point},
+                                          {{inner, front}, {0, 0, 1}, inner}}};
         };
         const auto from = column(edges[i].from, inset[i], edges[i].fromNormal);
         const auto to = column(edges[i].to, inset[(i + 1) % inset.size()], edges[i].toNormal);
@@ -108,7 +111,7 @@ std::vector<Transform> FramesAlong(const Path& path, Vec3 up, bool closed)
     return frames;
 }
 
-}
+} // namespace
 
 Shape Lathe(const Material& material, const Outline& profile, int sides)
 {
@@ -118,11 +121,13 @@ Shape Lathe(const Material& material, const Outline& profile, int sides)
             const auto vertex = [&](Vec2 point, Vec2 normal, int step) {
                 const double u = double(side + step) / sides;
                 const Vec3 radial(Sin(360 * u), 0, Cos(360 * u));
-                return Vertex{radial * point.x + Vec3(0, point.y, 0), radial * normal.x + Vec3(0, normal.y, 0),
-                    {u, 0.5 - AngleOf(point) / 180}};
+                return Vertex{radial * point.x + Vec3(0, point.y, 0),
+                              radial * normal.x + Vec3(0, normal.y, 0),
+                              {u, 0.5 - AngleOf(point) / 180}};
             };
-            AddFace(solid, material, {vertex(edge.from, edge.fromNormal, 0), vertex(edge.from, edge.fromNormal, 1),
-                vertex(edge.to, edge.toNormal, 1), vertex(edge.to, edge.toNormal, 0)});
+            AddFace(solid, material,
+                    {vertex(edge.from, edge.fromNormal, 0), vertex(edge.from, edge.fromNormal, 1),
+                     vertex(edge.to, edge.toNormal, 1), vertex(edge.to, edge.toNormal, 0)});
         }
     }
     return {{std::move(solid)}};
@@ -134,7 +139,7 @@ Shape LatheZ(const Material& material, const Outline& profile, int sides)
 }
 
 Shape Extrude(const Material& material, const Outline& outline, double back, double front, double bevel,
-    const std::vector<Outline>& holes)
+              const std::vector<Outline>& holes)
 {
     Solid solid;
     AddWalls(solid, material, outline, back, front, bevel);
@@ -150,7 +155,7 @@ Shape Extrude(const Material& material, const Outline& outline, double back, dou
 }
 
 Shape ExtrudeY(const Material& material, const Outline& plan, double bottom, double top, double bevel,
-    const std::vector<Outline>& holes)
+               const std::vector<Outline>& holes)
 {
     return TurnX(-90) * Extrude(material, plan, bottom, top, bevel, holes);
 }
@@ -166,7 +171,9 @@ Shape Sweep(const Material& material, const Outline& section, const Path& path, 
         const double length = glm::distance(path[i], path[i + 1]);
         const auto vertex = [&](Vec2 point, Vec2 normal, size_t step) {
             const Transform& frame = frames[i + step];
-            return Vertex{Apply(frame, {point, 0}), frame * glm::dvec4(normal, 0, 0), {travelled + double(step) * length, point.y}};
+            return Vertex{Apply(frame, {point, 0}),
+                          frame * glm::dvec4(normal, 0, 0),
+                          {travelled + double(step) * length, point.y}};
         };
         for (const Edge& edge : edges) {
             const Vertex start = vertex(edge.from, edge.fromNormal, 0);
@@ -198,7 +205,8 @@ Shape Rod(const Material& material, double radius, Vec3 from, Vec3 to, int sides
 {
     const double length = glm::distance(from, to);
     const double bevel = std::min({0.015, radius / 6, length / 6});
-    const Outline profile{{0, 0}, {radius - bevel, 0}, {radius, bevel}, {radius, length - bevel}, {radius - bevel, length}, {0, length}};
+    const Outline profile{
+        {0, 0}, {radius - bevel, 0}, {radius, bevel}, {radius, length - bevel}, {radius - bevel, length}, {0, length}};
     return Move(from) * Aim(to - from) * Lathe(material, profile, sides);
 }
 
@@ -225,7 +233,7 @@ Vec3 PointOnGlobe(Vec2 uv)
 Shape BoltHead(const Material& material, double radius)
 {
     return Lathe(material, Rectangle({0, 0}, {1.25 * radius, 0.2 * radius}), 12)
-        + ExtrudeY(material, Circle(radius, {}, 6), 0, 0.95 * radius, 0.1 * radius);
+           + ExtrudeY(material, Circle(radius, {}, 6), 0, 0.95 * radius, 0.1 * radius);
 }
 
 Shape Arrow(const Material& material, double radius, Path path)
@@ -237,7 +245,7 @@ Shape Arrow(const Material& material, double radius, Path path)
     const Vec3 heading = glm::normalize(tip - path[path.size() - 2]);
     path.back() = tip - heading * headLength;
     return Tube(material, radius, path)
-        + Move(path.back()) * Aim(heading) * Lathe(material, {{0, 0}, {2.8 * radius, 0}, {0, headLength}}, 16);
+           + Move(path.back()) * Aim(heading) * Lathe(material, {{0, 0}, {2.8 * radius, 0}, {0, headLength}}, 16);
 }
 
 Path Trace(int steps, const std::function<Vec3(double)>& curve)
@@ -255,8 +263,12 @@ Path Spline(const Path& points, int stepsPerSpan)
         const int span = std::min(int(along * spans), spans - 1);
         const double t = along * spans - span;
         const auto at = [&](int offset) { return points[std::clamp(span + offset, 0, spans)]; };
-        return at(0) + 0.5 * t * (at(1) - at(-1) + t * (2.0 * at(-1) - 5.0 * at(0) + 4.0 * at(1) - at(2)
-            + t * (3.0 * (at(0) - at(1)) + at(2) - at(-1))));
+        return at(0)
+               + 0.5 * t
+                     * (at(1) - at(-1)
+                        + t
+                              * (2.0 * at(-1) - 5.0 * at(0) + 4.0 * at(1) - at(2)
+                                 + t * (3.0 * (at(0) - at(1)) + at(2) - at(-1))));
     });
 }
 
@@ -269,4 +281,4 @@ Path Loop(const Outline& outline, double z)
     return path;
 }
 
-}
+} // namespace movra::samples

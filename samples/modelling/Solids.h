@@ -18,11 +18,11 @@ Shape LatheZ(const Material& material, const Outline& profile, int sides = 32);
 
 /// Draws an outline in the x-y plane out from `back` to `front`. A `bevel` softens its edges.
 Shape Extrude(const Material& material, const Outline& outline, double back, double front, double bevel = 0,
-    const std::vector<Outline>& holes = {});
+              const std::vector<Outline>& holes = {});
 
 /// The same upwards; the outline is the plan seen from above, with its y pointing away from the viewer.
 Shape ExtrudeY(const Material& material, const Outline& plan, double bottom, double top, double bevel = 0,
-    const std::vector<Outline>& holes = {});
+               const std::vector<Outline>& holes = {});
 
 /// Moves a cross-section along a path; its y starts as near to `up` as it can. Textures run along the path, once a
 /// unit. A path that ends where it starts gives a ring.
@@ -56,4 +56,4 @@ Path Spline(const Path& points, int stepsPerSpan = 6);
 /// The outline as a closed path at depth `z`.
 Path Loop(const Outline& outline, double z = 0);
 
-}
+} // namespace movra::samples

@@ -47,7 +47,7 @@ double ValueNoise(Vec3 point)
     return sum;
 }
 
-}
+} // namespace
 
 Vec3 Rgb(uint32_t hex)
 {
@@ -62,7 +62,8 @@ std::string PaintTexture(int width, int height, const std::function<Vec3(Vec2)>&
         rows += DifferenceToTheLeft;
         glm::ivec3 left(0);
         for (int x = 0; x < width; ++x) {
-            const glm::ivec3 pixel(glm::clamp(colourAt({(x + 0.5) / width, (y + 0.5) / height}), 0.0, 1.0) * 255.0 + 0.5);
+            const glm::ivec3 pixel(glm::clamp(colourAt({(x + 0.5) / width, (y + 0.5) / height}), 0.0, 1.0) * 255.0
+                                   + 0.5);
             for (int channel = 0; channel < 3; ++channel)
                 rows += char(pixel[channel] - left[channel]);
             left = pixel;
@@ -70,7 +71,7 @@ std::string PaintTexture(int width, int height, const std::function<Vec3(Vec2)>&
     }
     const std::string eightBitRgb{8, 2, 0, 0, 0};
     return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", BigEndian(width) + BigEndian(height) + eightBitRgb)
-        + Chunk("IDAT", Deflate(rows)) + Chunk("IEND", "");
+           + Chunk("IDAT", Deflate(rows)) + Chunk("IEND", "");
 }
 
 double Scatter(uint32_t seed)
@@ -92,4 +93,4 @@ double Noise(Vec3 point, int octaves)
     return sum / total;
 }
 
-}
+} // namespace movra::samples

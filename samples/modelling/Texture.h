@@ -20,4 +20,4 @@ double Scatter(uint32_t seed);
 /// Smooth noise in [0, 1], about 0.5 on average, with features of size 1 and `octaves` - 1 finer ones.
 double Noise(Vec3 point, int octaves = 4);
 
-}
+} // namespace movra::samples

@@ -9,21 +9,16 @@ int main(int argc, char** argv)
 {
     using namespace movra::samples;
     const std::map<std::string, Model (*)()> makers{
-        {"engine/model.glb", MakeEngine},
-        {"gearbox/model.glb", MakeGearbox},
-        {"microscope/model.glb", MakeMicroscope},
-        {"acrylonitrile/model.glb", MakeAcrylonitrile},
-        {"water/model.glb", MakeWater},
-        {"eye/model.glb", MakeEye},
-        {"motor/model.glb", MakeMotor},
-        {"moon/model.glb", MakeMoonPhases},
-        {"bearing/model.glb", MakeBearing},
-        {"locations/workshop.glb", MakeWorkshop},
-        {"locations/vl10.glb", MakeStudio},
-        {"locations/space.glb", MakeSpace},
+        {"engine/model.glb", MakeEngine},         {"gearbox/model.glb", MakeGearbox},
+        {"microscope/model.glb", MakeMicroscope}, {"acrylonitrile/model.glb", MakeAcrylonitrile},
+        {"water/model.glb", MakeWater},           {"eye/model.glb", MakeEye},
+        {"motor/model.glb", MakeMotor},           {"moon/model.glb", MakeMoonPhases},
+        {"bearing/model.glb", MakeBearing},       {"locations/workshop.glb", MakeWorkshop},
+        {"locations/vl10.glb", MakeStudio},       {"locations/space.glb", MakeSpace},
     };
     if (argc != 2) {
-        std::cerr << "Usage: sample-models FOLDER\nWrites the models and locations of the sample courses below FOLDER.\n";
+        std::cerr
+            << "Usage: sample-models FOLDER\nWrites the models and locations of the sample courses below FOLDER.\n";
         return 2;
     }
     try {

@@ -26,7 +26,8 @@ double Elongation(double time)
 }
 
 /// A patch on a globe: longitude east, latitude north and radius.
-struct Spot {
+struct Spot
+{
     double longitude;
     double latitude;
     double radius;
@@ -58,12 +59,45 @@ bool IsInside(Vec2 point, const Outline& outline)
 
 /// Rough coasts, as (longitude, latitude).
 const std::vector<Outline> Lands{
-    {{-17, 15}, {-15, 25}, {-6, 35}, {10, 37}, {19, 31}, {32, 31}, {43, 12}, {51, 11}, {40, -4}, {40, -15}, {33, -27}, {20, -35}, {12, -18}, {13, -7}, {8, 4}, {-8, 5}},
-    {{-9, 37}, {-9, 43}, {-1, 44}, {-4, 48}, {9, 54}, {22, 55}, {20, 61}, {13, 56}, {5, 60}, {24, 71}, {45, 67}, {100, 77}, {179, 68}, {158, 52}, {155, 60},
-        {137, 55}, {140, 48}, {128, 36}, {119, 39}, {121, 28}, {107, 20}, {108, 11}, {102, 3}, {92, 22}, {78, 8}, {70, 22}, {57, 26}, {49, 30}, {59, 21},
-        {44, 13}, {34, 29}, {36, 36}, {23, 38}, {13, 45}, {3, 42}, {-2, 37}},
-    {{-166, 68}, {-125, 70}, {-90, 68}, {-93, 58}, {-80, 52}, {-76, 62}, {-56, 52}, {-75, 38}, {-81, 26}, {-85, 30}, {-97, 28}, {-95, 19}, {-87, 20},
-        {-78, 8}, {-104, 18}, {-123, 38}, {-125, 49}, {-142, 60}, {-163, 56}},
+    {{-17, 15},
+     {-15, 25},
+     {-6, 35},
+     {10, 37},
+     {19, 31},
+     {32, 31},
+     {43, 12},
+     {51, 11},
+     {40, -4},
+     {40, -15},
+     {33, -27},
+     {20, -35},
+     {12, -18},
+     {13, -7},
+     {8, 4},
+     {-8, 5}},
+    {{-9, 37},  {-9, 43},  {-1, 44},  {-4, 48},  {9, 54},   {22, 55},  {20, 61},  {13, 56},  {5, 60},
+     {24, 71},  {45, 67},  {100, 77}, {179, 68}, {158, 52}, {155, 60}, {137, 55}, {140, 48}, {128, 36},
+     {119, 39}, {121, 28}, {107, 20}, {108, 11}, {102, 3},  {92, 22},  {78, 8},   {70, 22},  {57, 26},
+     {49, 30},  {59, 21},  {44, 13},  {34, 29},  {36, 36},  {23, 38},  {13, 45},  {3, 42},   {-2, 37}},
+    {{-166, 68},
+     {-125, 70},
+     {-90, 68},
+     {-93, 58},
+     {-80, 52},
+     {-76, 62},
+     {-56, 52},
+     {-75, 38},
+     {-81, 26},
+     {-85, 30},
+     {-97, 28},
+     {-95, 19},
+     {-87, 20},
+     {-78, 8},
+     {-104, 18},
+     {-123, 38},
+     {-125, 49},
+     {-142, 60},
+     {-163, 56}},
     {{-78, 8}, {-70, 12}, {-52, 5}, {-35, -6}, {-41, -22}, {-58, -37}, {-68, -54}, {-75, -50}, {-70, -19}, {-81, -5}},
     {{114, -22}, {131, -12}, {139, -17}, {143, -11}, {153, -27}, {147, -39}, {131, -32}, {115, -35}},
     {{-45, 60}, {-21, 71}, {-22, 82}, {-68, 79}, {-55, 71}},
@@ -76,12 +110,16 @@ const std::vector<Outline> Lands{
 
 Vec3 EarthColour(Vec2 uv)
 {
-    static const std::vector<Spot> deserts{{0, 23, 10}, {22, 23, 10}, {46, 24, 8}, {62, 38, 8}, {98, 41, 8}, {130, -25, 9}, {-110, 33, 6}, {20, -24, 5}};
+    static const std::vector<Spot> deserts{{0, 23, 10}, {22, 23, 10},  {46, 24, 8},   {62, 38, 8},
+                                           {98, 41, 8}, {130, -25, 9}, {-110, 33, 6}, {20, -24, 5}};
     const Vec3 point = PointOnGlobe(uv);
     const double grain = Noise(point * 9.0) - 0.5;
-    const Vec2 place = Vec2(Wrap(360 * uv.x + 180) - 180, 90 - 180 * uv.y) + 5.0 * Vec2(grain, Noise(point * 9.0 + 40.0) - 0.5);
+    const Vec2 place =
+        Vec2(Wrap(360 * uv.x + 180) - 180, 90 - 180 * uv.y) + 5.0 * Vec2(grain, Noise(point * 9.0 + 40.0) - 0.5);
     const bool isLand = std::ranges::any_of(Lands, [&](const Outline& land) { return IsInside(place, land); });
-    Vec3 colour = isLand ? glm::mix(Rgb(0x4C8F3F), Rgb(0xD8BC7C), glm::smoothstep(-0.9, 0.6, Coverage(point, deserts) + grain)) : Rgb(0x1D5BB5);
+    Vec3 colour =
+        isLand ? glm::mix(Rgb(0x4C8F3F), Rgb(0xD8BC7C), glm::smoothstep(-0.9, 0.6, Coverage(point, deserts) + grain))
+               : Rgb(0x1D5BB5);
     if (place.y < -68 || place.y > (isLand ? 70 : 80))
         colour = Rgb(0xF2F6FA);
     return glm::mix(colour, Vec3(1), 0.8 * glm::smoothstep(0.56, 0.74, Noise(point * Vec3(4, 8, 4) + 7.0, 5)));
@@ -89,8 +127,9 @@ Vec3 EarthColour(Vec2 uv)
 
 Vec3 MoonColour(Vec2 uv)
 {
-    static const std::vector<Spot> seas{{-16, 33, 14}, {18, 28, 9}, {31, 8, 10}, {59, 17, 7}, {51, -8, 8}, {35, -15, 5}, {-17, -21, 9},
-        {-39, -24, 6}, {-56, 22, 15}, {-42, 0, 11}, {4, 13, 4}};
+    static const std::vector<Spot> seas{{-16, 33, 14}, {18, 28, 9},  {31, 8, 10},   {59, 17, 7},
+                                        {51, -8, 8},   {35, -15, 5}, {-17, -21, 9}, {-39, -24, 6},
+                                        {-56, 22, 15}, {-42, 0, 11}, {4, 13, 4}};
     static const std::vector<Spot> brightCraters{{-11, -43, 3}, {-20, 10, 2.2}, {-38, 8, 1.5}, {-47, 24, 1.5}};
     const Vec3 point = PointOnGlobe(uv);
     const double sea = glm::smoothstep(-0.6, 0.5, Coverage(point, seas) + 2 * Noise(point * 7.0) - 1);
@@ -100,7 +139,8 @@ Vec3 MoonColour(Vec2 uv)
 
 Material Painted(const std::string& name, int width, Vec3 (*colourAt)(Vec2))
 {
-    return MakeMaterial({.name = name, .roughness = 1, .texture = PaintTexture(width, width / 2, colourAt), .unlit = true});
+    return MakeMaterial(
+        {.name = name, .roughness = 1, .texture = PaintTexture(width, width / 2, colourAt), .unlit = true});
 }
 
 /// The half of a globe that faces +x, away from the Sun.
@@ -115,28 +155,35 @@ Transform MoonPlace(double time)
     return Move(Apply(TurnY(Elongation(time)), {-OrbitRadius, 0, 0}));
 }
 
-}
+} // namespace
 
 Model MakeMoonPhases()
 {
     Model sky{{"moon"}};
     sky.duration = 58;
 
-    const auto granules = [](Vec2 uv) { return glm::mix(Rgb(0xFFA51F), Rgb(0xFFF3A6), Noise(PointOnGlobe(uv) * 14.0, 3)); };
+    const auto granules = [](Vec2 uv) {
+        return glm::mix(Rgb(0xFFA51F), Rgb(0xFFF3A6), Noise(PointOnGlobe(uv) * 14.0, 3));
+    };
     Shape sun = Sphere(Painted("Sun", 512, granules), 1.25, {}, 48);
     for (int layer = 1; layer <= 6; ++layer)
         sun += Sphere(Glowing("Corona", 0xFFB83D, 0.07), 1.25 + 0.012 * layer * layer + 0.02 * layer, {}, 40);
     sky.Add("Sun", sun).At(Move(-6.1, 0, 0));
-    sky.Add("Sunlight", Repeat(3, Move(0, 0, 1.3), Arrow(Glowing("Sunlight", 0xFFD95E), 0.02, {{-4.3, 0, -1.3}, {-3.3, 0, -1.3}})));
+    sky.Add("Sunlight",
+            Repeat(3, Move(0, 0, 1.3), Arrow(Glowing("Sunlight", 0xFFD95E), 0.02, {{-4.3, 0, -1.3}, {-3.3, 0, -1.3}})));
 
-    sky.Add("Earth", Sphere(Painted("Earth", 1024, EarthColour), EarthRadius, {}, 64))
-        .Moves([](double time) { return TurnX(-23.4) * TurnY(30 * time - 60); });
+    sky.Add("Earth", Sphere(Painted("Earth", 1024, EarthColour), EarthRadius, {}, 64)).Moves([](double time) {
+        return TurnX(-23.4) * TurnY(30 * time - 60);
+    });
     sky.Add("EarthNight", Night(EarthRadius, 0.85));
-    const Shape dash = Tube(Glowing("Orbit", 0x7E9BCB), 0.009, Trace(2, [](double t) { return Vec3(Polar(OrbitRadius, 3 * t), 0); }), 6);
+    const Shape dash = Tube(Glowing("Orbit", 0x7E9BCB), 0.009,
+                            Trace(2, [](double t) { return Vec3(Polar(OrbitRadius, 3 * t), 0); }), 6);
     sky.Add("Orbit", TurnX(90) * AroundZ(72, dash));
 
     const Material moon = Painted("Moon", 768, MoonColour);
-    sky.Add("Moon", Sphere(moon, MoonRadius, {}, 64)).Moves([](double time) { return MoonPlace(time) * TurnY(Elongation(time) + 90); });
+    sky.Add("Moon", Sphere(moon, MoonRadius, {}, 64)).Moves([](double time) {
+        return MoonPlace(time) * TurnY(Elongation(time) + 90);
+    });
     sky.Add("MoonNight", Night(MoonRadius, 0.95)).Moves(MoonPlace);
 
     // The Moon as the northern hemisphere sees it: an enlarged copy whose near side faces the camera.
@@ -144,12 +191,14 @@ Model MakeMoonPhases()
     constexpr double Distance = 8.6;
     const Vec3 toCamera = glm::normalize(target + Apply(TurnX(-CameraPitch), {0, 0, Distance}) - InsetCentre);
     const Vec3 right = glm::normalize(glm::cross(Apply(TurnX(-CameraPitch), {0, 1, 0}), toCamera));
-    Node& inset = sky.Add("ViewFromEarth", Sphere(moon, 0.85, {}, 64) + TurnX(90) * Lathe(Glowing("Frame", 0x7E9BCB), Circle(0.014, {1.05, 0}, 6), 64))
-        .At(Move(InsetCentre) * Transform(glm::dmat3(right, glm::cross(toCamera, right), toCamera)));
+    Node& inset =
+        sky.Add("ViewFromEarth", Sphere(moon, 0.85, {}, 64)
+                                     + TurnX(90) * Lathe(Glowing("Frame", 0x7E9BCB), Circle(0.014, {1.05, 0}, 6), 64))
+            .At(Move(InsetCentre) * Transform(glm::dmat3(right, glm::cross(toCamera, right), toCamera)));
     inset.Add("ViewFromEarthNight", Night(0.85, 0.95)).Moves([](double time) { return TurnY(-90 - Elongation(time)); });
 
     sky.AddCamera({{0, target, Distance + 1, 0, CameraPitch + 10}, {8, target, Distance, 0, CameraPitch}});
     return sky;
 }
 
-}
+} // namespace movra::samples

@@ -15,4 +15,4 @@ Model MakeWater()
     return water;
 }
 
-}
+} // namespace movra::samples

@@ -1,8 +1,8 @@
+#include "tests/content/support/ContentTool.h"
 #include "platform/bundles/BundleCache.h"
 #include "platform/json/Json.h"
 #include "platform/system/Files.h"
 #include "platform/system/SystemPaths.h"
-#include "tests/content/support/ContentTool.h"
 #include "tests/platform/support/TestEnvironment.h"
 
 #include <QDirIterator>
@@ -84,7 +84,8 @@ TEST(ContentTool, NamesFileAndFieldOfEachMistake)
     const std::vector<Case> cases{
         {"/ObjectsStructure/1/collider", "Hub|Spoke", R"(ObjectsStructure[1].collider: the model has no node "Spoke")"},
         {"/ObjectsStructure/1/name", "Обод", "ObjectsStructure[1].name: an earlier part has this name"},
-        {"/InteractiveAnimations/0/animation_time", 4, "InteractiveAnimations[0].animation_time: the frame ends at 5 s"},
+        {"/InteractiveAnimations/0/animation_time", 4,
+         "InteractiveAnimations[0].animation_time: the frame ends at 5 s"},
         {"/Questions/0/answer/ru", "Нет", "Questions[0].answer: the answer must be exactly one of the options"},
         {"/Questions/0/processId", "1", "Questions[0].processId: the frames are numbered from 0 to 0"},
         {"/Questions/0/type", "bool", R"(Questions[0].options: the options must be "true" and "false")"},
@@ -148,9 +149,11 @@ TEST(ContentTool, PutsEachLanguageWhereStoreAndDataRootKeepIt)
     };
     for (const auto& [key, local] : copies)
         EXPECT_EQ(ReadFile(TempPath("package/bucket/MovraBooks/" + key)), ReadFile(Local(local)));
-    EXPECT_THAT(Column(Local("Models/Units/7/Objects/ru.json"), "ObjectsStructure", "name"), ElementsAre("Обод", "Hub"));
+    EXPECT_THAT(Column(Local("Models/Units/7/Objects/ru.json"), "ObjectsStructure", "name"),
+                ElementsAre("Обод", "Hub"));
     EXPECT_THAT(Column(Local("Data/Books/en.json"), "Courses", "status"), ElementsAre("1"));
-    EXPECT_THAT(Column(Local("Data/Libraries/1/en.json"), "LibraryItems", "compound_id"), ElementsAre("", "3.4.7", "3.4", "3"));
+    EXPECT_THAT(Column(Local("Data/Libraries/1/en.json"), "LibraryItems", "compound_id"),
+                ElementsAre("", "3.4.7", "3.4", "3"));
 }
 
 TEST(ContentTool, RenewsWhatItInstalledAndLeavesWhatTheUserHas)
@@ -171,7 +174,8 @@ TEST(ContentTool, RenewsWhatItInstalledAndLeavesWhatTheUserHas)
 
     EXPECT_THAT(Column(Local("Data/Books/en.json"), "Courses", "name"), ElementsAre("Theirs", "Cartwheel"));
     EXPECT_THAT(Column(Local("Data/Books/ru.json"), "Courses", "name"), ElementsAre("Downloaded"));
-    EXPECT_THAT(Column(Local("Models/Units/7/Objects/en.json"), "ObjectsStructure", "name"), ElementsAre("Rim", "Nave"));
+    EXPECT_THAT(Column(Local("Models/Units/7/Objects/en.json"), "ObjectsStructure", "name"),
+                ElementsAre("Rim", "Nave"));
     EXPECT_EQ(ReadFile(Local("Models/Units/7/Objects/ru.json")), "edited");
     EXPECT_FALSE(QFile::exists(SystemPaths::Documents() + "/Movra/Lesson.mvr"));
 }
@@ -179,7 +183,8 @@ TEST(ContentTool, RenewsWhatItInstalledAndLeavesWhatTheUserHas)
 TEST(ContentTool, RefusesAPackageThatWouldWriteOutsideTheDataRoot)
 {
     WriteFile(TempPath("package/note"), "text");
-    WriteFile(TempPath("package/package.json"), R"({"files": [{"path": "note", "kind": "plain", "target": "../note"}]})");
+    WriteFile(TempPath("package/package.json"),
+              R"({"files": [{"path": "note", "kind": "plain", "target": "../note"}]})");
     EXPECT_THROW(RunContentTool({"install", "package"}), Error);
     EXPECT_FALSE(QFile::exists(Local("../note")));
 }

@@ -16,7 +16,8 @@ void CheckFolders(const Place& parent, const ContentFolder& content, const QStri
     QSet<int> ids;
     for (const Place& folder : parent["folders"].Items()) {
         const int id = folder["id"].Integer();
-        folder["id"].Require(id > 0 && !ids.contains(id), "a folder needs a number above 0 that its neighbours do not have");
+        folder["id"].Require(id > 0 && !ids.contains(id),
+                             "a folder needs a number above 0 that its neighbours do not have");
         ids.insert(id);
         folder["name"].Translations(content.Languages());
         CheckFolders(folder, content, courseIds, shelved);
@@ -46,8 +47,10 @@ void CheckNames(const Place& root)
 {
     root["name"].Require(!root["name"] || IsSafePathPart(root["name"].Text()), "the name must be fit for a folder");
     for (const Place& language : root["languages"].Items())
-        language.Require(IsTranslatedText({{language.Text().toStdString(), ""}}), "a language code such as \"en\" was expected");
-    root["languages"].Require(!root["languages"] || !root["languages"].Items().empty(), "at least one language is needed");
+        language.Require(IsTranslatedText({{language.Text().toStdString(), ""}}),
+                         "a language code such as \"en\" was expected");
+    root["languages"].Require(!root["languages"] || !root["languages"].Items().empty(),
+                              "at least one language is needed");
 }
 
 void CheckAsset(const QString& file, const ContentFolder& content, QStringList& mistakes)
@@ -74,7 +77,8 @@ QStringList FindMistakes(const ContentFolder& content)
     for (const Course& course : content.courses) {
         const Place id = Place(course.fields, course.File(), mistakes)["tq_id"];
         const int number = id.Text().toInt();
-        id.Require(number > 0 && QString::number(number) == id.Text(), "a whole number without leading zeros was expected");
+        id.Require(number > 0 && QString::number(number) == id.Text(),
+                   "a whole number without leading zeros was expected");
         id.Require(!ids.contains(id.Text()), "another course has the id " + Quoted(id.Text()));
         ids.append(id.Text());
     }

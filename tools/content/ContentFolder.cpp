@@ -23,9 +23,11 @@ void Gather(const QDir& folder, ContentFolder& content)
         content.courses.push_back({folder.path(), ReadObject(folder.filePath("course.json"))});
         return;
     }
-    for (const QFileInfo& file : folder.entryInfoList({"*.glb", "*.gltf", "*.png", "*.jpg", "*.jpeg"}, QDir::Files, QDir::Name))
+    for (const QFileInfo& file :
+         folder.entryInfoList({"*.glb", "*.gltf", "*.png", "*.jpg", "*.jpeg"}, QDir::Files, QDir::Name))
         content.assets.append(file.filePath());
-    for (const QFileInfo& inner : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
+    for (const QFileInfo& inner :
+         folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
         Gather(inner.filePath(), content);
 }
 

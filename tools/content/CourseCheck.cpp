@@ -71,7 +71,8 @@ public:
 private:
     static bool SharesAText(const QStringList& first, const QStringList& second)
     {
-        return !std::ranges::equal(first, second, [](const QString& a, const QString& b) { return a.isEmpty() || a != b; });
+        return !std::ranges::equal(first, second,
+                                   [](const QString& a, const QString& b) { return a.isEmpty() || a != b; });
     }
 
     void AddNames(const std::vector<size_t>& nodes)
@@ -91,7 +92,8 @@ private:
     void RequireFrame(const Place& place, int index) const
     {
         const auto count = std::ssize(_course["InteractiveAnimations"].Items());
-        place.Require(count == 0 || (index >= 0 && index < count), QString("the frames are numbered from 0 to %1").arg(count - 1));
+        place.Require(count == 0 || (index >= 0 && index < count),
+                      QString("the frames are numbered from 0 to %1").arg(count - 1));
     }
 
     bool HasCamera() const
@@ -111,12 +113,14 @@ private:
         for (const TrackPtr& track : _model.tracks) {
             timelineEnd = std::max(timelineEnd, track->end);
             if (track->name.compare("explore", Qt::CaseInsensitive) == 0) {
-                frame["animation_time"].Require(start >= track->end || start + length <= track->start + TimeTolerance,
-                                                QString("the frame runs into the \"explore\" track at %1 s").arg(track->start));
+                frame["animation_time"].Require(
+                    start >= track->end || start + length <= track->start + TimeTolerance,
+                    QString("the frame runs into the \"explore\" track at %1 s").arg(track->start));
             }
         }
-        frame["animation_time"].Require(start + length <= timelineEnd + TimeTolerance,
-                                        QString("the frame ends at %1 s, after the timeline's end at %2 s").arg(start + length).arg(timelineEnd));
+        frame["animation_time"].Require(
+            start + length <= timelineEnd + TimeTolerance,
+            QString("the frame ends at %1 s, after the timeline's end at %2 s").arg(start + length).arg(timelineEnd));
     }
 
     void CheckQuestion(const Place& question) const
@@ -130,12 +134,15 @@ private:
         std::vector<QStringList> options;
         for (const Place& option : question["options"].Items())
             options.push_back(option.Translations(_languages));
-        question["answer"].Require(std::ranges::count(options, answer) == 1, "the answer must be exactly one of the options");
+        question["answer"].Require(std::ranges::count(options, answer) == 1,
+                                   "the answer must be exactly one of the options");
 
         const QString type = question["type"].Text();
-        question["type"].Require(type == "question" || type == "bool" || type == "answer", R"("question", "bool" or "answer" was expected)");
+        question["type"].Require(type == "question" || type == "bool" || type == "answer",
+                                 R"("question", "bool" or "answer" was expected)");
         const std::vector trueAndFalse{QStringList(_languages.size(), "true"), QStringList(_languages.size(), "false")};
-        question["options"].Require(type != "bool" || std::ranges::is_permutation(options, trueAndFalse), R"(the options must be "true" and "false")");
+        question["options"].Require(type != "bool" || std::ranges::is_permutation(options, trueAndFalse),
+                                    R"(the options must be "true" and "false")");
     }
 
     const Place& _course;

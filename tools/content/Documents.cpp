@@ -25,12 +25,19 @@ void AddItems(Json& items, const Json& parent, const QString& path, const Conten
 {
     for (const Json& folder : Field<Json>(parent, "folders")) {
         const QString folderPath = path + Field<QString>(folder, "id");
-        items.push_back({{"id", Field<int>(folder, "id")}, {"name", Field<Json>(folder, "name")}, {"type", "folder"}, {"compound_id", folderPath}});
+        items.push_back({{"id", Field<int>(folder, "id")},
+                         {"name", Field<Json>(folder, "name")},
+                         {"type", "folder"},
+                         {"compound_id", folderPath}});
         AddItems(items, folder, folderPath + '.', content);
     }
     for (const QString& id : Field<QStringList>(parent, "courses")) {
         const Course& course = *std::ranges::find(content.courses, id, &Course::Id);
-        items.push_back({{"id", id.toInt()}, {"name", Field<Json>(course.fields, "name")}, {"type", "file"}, {"compound_id", path + id}, {"unit_id", id}});
+        items.push_back({{"id", id.toInt()},
+                         {"name", Field<Json>(course.fields, "name")},
+                         {"type", "file"},
+                         {"compound_id", path + id},
+                         {"unit_id", id}});
     }
 }
 
@@ -38,8 +45,16 @@ void AddItems(Json& items, const Json& parent, const QString& path, const Conten
 
 Json CourseList(const ContentFolder& content, const QString& language)
 {
-    static const Json defaults{{"tq_id", ""}, {"name", ""}, {"description", ""}, {"filter", Json::array()}, {"location", ""},
-                               {"modes", Json::array()}, {"study_frame_id", 0}, {"camera_limit", 0}, {"background_location", ""}, {"status", 1}};
+    static const Json defaults{{"tq_id", ""},
+                               {"name", ""},
+                               {"description", ""},
+                               {"filter", Json::array()},
+                               {"location", ""},
+                               {"modes", Json::array()},
+                               {"study_frame_id", 0},
+                               {"camera_limit", 0},
+                               {"background_location", ""},
+                               {"status", 1}};
     std::map<int, Json> byId;
     for (const Course& course : content.courses)
         byId[course.Id().toInt()] = Localize(Pick(course.fields, defaults), language);
@@ -53,7 +68,10 @@ Json LibraryIndex(const Json& library, const ContentFolder& content, const QStri
     Json items = Json::array();
     AddItems(items, library, "", content);
     // Without a path of its own the library's entry names the library and stays out of its tree.
-    items.push_back({{"id", Field<int>(library, "id")}, {"name", Field<Json>(library, "name")}, {"type", "library"}, {"compound_id", ""}});
+    items.push_back({{"id", Field<int>(library, "id")},
+                     {"name", Field<Json>(library, "name")},
+                     {"type", "library"},
+                     {"compound_id", ""}});
     // The application shows the entries of a folder in the reverse of their order in the file.
     std::reverse(items.begin(), items.end());
     return {{LibraryIndexKey, Localize(items, language)}};

@@ -30,7 +30,8 @@ public:
     bool Accepts(const QString& place, const std::optional<QByteArray>& present, const QByteArray& offered)
     {
         const auto known = _digests.find(place.toStdString());
-        const bool isOurs = !present || present == offered || (known != _digests.end() && known->second == Digest(*present));
+        const bool isOurs =
+            !present || present == offered || (known != _digests.end() && known->second == Digest(*present));
         if (isOurs)
             _digests[place.toStdString()] = Digest(offered);
         return isOurs && present != offered;
@@ -65,7 +66,8 @@ void InstallList(const Json& offered, const QString& path, const QString& place,
 {
     const char* listKey = FindField(offered, CourseListKey) ? CourseListKey : LibraryIndexKey;
     const auto identity = [](const Json& entry) {
-        return Field<QString>(entry, "type") == "library" ? "library" : Field(entry, "tq_id", Field<QString>(entry, "compound_id"));
+        return Field<QString>(entry, "type") == "library" ? "library"
+                                                          : Field(entry, "tq_id", Field<QString>(entry, "compound_id"));
     };
     const Json present = QFile::exists(path) ? Field<Json>(ParseJson(ReadFile(path), path), listKey) : Json();
 
@@ -99,14 +101,16 @@ void Install(const QString& packageFolder)
             InstallFile(ReadFile(source), CombinePath(paths.Root(), file.target), file.target, receipt);
             break;
         case PackageFile::Kind::List:
-            InstallList(ParseJson(ReadFile(source), source), CombinePath(paths.Root(), file.target), file.target, receipt);
+            InstallList(ParseJson(ReadFile(source), source), CombinePath(paths.Root(), file.target), file.target,
+                        receipt);
             break;
         case PackageFile::Kind::Bundle:
             InstallBundle(source, BundleCache(paths.Root()));
             break;
         case PackageFile::Kind::Presentation:
             // One that the user has deleted or renamed does not come back.
-            if (const QString path = CombinePath(paths.SlidesFolder(), file.target); QFile::exists(path) || !receipt.Lists(file.path))
+            if (const QString path = CombinePath(paths.SlidesFolder(), file.target);
+                QFile::exists(path) || !receipt.Lists(file.path))
                 InstallFile(ReadFile(source), path, file.path, receipt);
             break;
         }

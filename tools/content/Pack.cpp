@@ -66,21 +66,24 @@ public:
         if (course.Offers("1"))
             AddDocument("ObjectsStructureCourses/", Local.ObjectConfigPath(course.Id()), course, StructureDocument);
         if (course.Offers("2"))
-            AddDocument("InteractiveAnimationsCourses/", Local.AnimationsConfigPath(course.Id()), course, AnimationsDocument);
+            AddDocument("InteractiveAnimationsCourses/", Local.AnimationsConfigPath(course.Id()), course,
+                        AnimationsDocument);
 
         if (const Json* bonds = FindField(course.fields, "molecularLinks")) {
             const QString unit = core::UnitCode(course.Id());
-            Add(Keys.AdditionalConfigUrl() + unit + ".JSON", Local.UnitPath(unit) + "/AdditionalConfig/" + unit + ".JSON",
-                WriteJson({{"molecularLinks", *bonds}}));
+            Add(Keys.AdditionalConfigUrl() + unit + ".JSON",
+                Local.UnitPath(unit) + "/AdditionalConfig/" + unit + ".JSON", WriteJson({{"molecularLinks", *bonds}}));
         }
         for (const QFileInfo& file : QDir(course.folder).entryInfoList({"*.mvr"}, QDir::Files, QDir::Name))
-            _package.Add({"presentations/" + file.fileName(), Kind::Presentation, file.fileName()}, ReadFile(file.filePath()));
+            _package.Add({"presentations/" + file.fileName(), Kind::Presentation, file.fileName()},
+                         ReadFile(file.filePath()));
     }
 
     void AddLists()
     {
         for (const QString& language : _content.Languages()) {
-            AddList("Translated/AllCourses/" + language + ".json", LocalCourseList(language), CourseList(_content, language));
+            AddList("Translated/AllCourses/" + language + ".json", LocalCourseList(language),
+                    CourseList(_content, language));
             for (const Json& library : _content.Libraries()) {
                 AddList("Translated/LibrariesV2/" + Field<QString>(library, "id") + '/' + language + ".json",
                         LocalLibraryIndex(library, language), LibraryIndex(library, _content, language));
@@ -89,7 +92,8 @@ public:
         AddList("AllCourses.json", Local.Books() + "/AllCourses.json", CourseList(_content, DeveloperLanguage()));
         for (const Json& library : _content.Libraries()) {
             const QString name = Field<QString>(library, "id") + ".json";
-            AddList("LibrariesV2/" + name, Local.LibrariesPath() + name, LibraryIndex(library, _content, DeveloperLanguage()));
+            AddList("LibrariesV2/" + name, Local.LibrariesPath() + name,
+                    LibraryIndex(library, _content, DeveloperLanguage()));
         }
     }
 
@@ -114,10 +118,12 @@ private:
     {
         for (const QString& language : _content.Languages()) {
             const QString name = '/' + language + ".json";
-            Add(Keys.MovraBooks + "Translated/" + remoteFolder + course.Id() + name, localFolder + name, WriteJson(document(course, language)));
+            Add(Keys.MovraBooks + "Translated/" + remoteFolder + course.Id() + name, localFolder + name,
+                WriteJson(document(course, language)));
         }
         const QString name = course.Id() + ".json";
-        Add(Keys.MovraBooks + remoteFolder + name, localFolder + '/' + name, WriteJson(document(course, DeveloperLanguage())));
+        Add(Keys.MovraBooks + remoteFolder + name, localFolder + '/' + name,
+            WriteJson(document(course, DeveloperLanguage())));
     }
 
     /// A catalog is named by the time at which it last changed.
@@ -153,7 +159,8 @@ void WriteFirstStartData(const ContentFolder& content, const QString& packedRoot
     for (const QString& language : content.Languages()) {
         WriteIfChanged(CombinePath(packedRoot, LocalCourseList(language)), WriteJson(CourseList(content, language)));
         for (const Json& library : content.Libraries())
-            WriteIfChanged(CombinePath(packedRoot, LocalLibraryIndex(library, language)), WriteJson(LibraryIndex(library, content, language)));
+            WriteIfChanged(CombinePath(packedRoot, LocalLibraryIndex(library, language)),
+                           WriteJson(LibraryIndex(library, content, language)));
     }
 }
 

@@ -18,7 +18,8 @@ Place Place::At(const Json* value, const QString& step) const
 
 Place Place::operator[](const char* key) const
 {
-    return At(*this && _value->is_object() ? FindField(*_value, key) : nullptr, (_field.isEmpty() ? "" : ".") + QString(key));
+    return At(*this && _value->is_object() ? FindField(*_value, key) : nullptr,
+              (_field.isEmpty() ? "" : ".") + QString(key));
 }
 
 bool Place::Require(bool holds, const QString& mistake) const
@@ -65,7 +66,8 @@ QStringList Place::Translations(const QStringList& languages) const
     QStringList texts;
     for (const QString& language : languages) {
         texts.append(isTranslated ? ToText(Localize(*_value, language)) : Text());
-        Require(!texts.back().isEmpty(), isTranslated ? "there is no text in \"" + language + '"' : "the text is missing");
+        Require(!texts.back().isEmpty(),
+                isTranslated ? "there is no text in \"" + language + '"' : "the text is missing");
     }
     return texts;
 }

@@ -23,7 +23,8 @@ QByteArray MadeOnce(const QByteArrayList& inputs, const std::function<QByteArray
     // Unlike WriteFileAtomically this writes under a name of its own, as another run may be making the same product.
     // A cache that cannot be written only costs time.
     QSaveFile file(path);
-    if (QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(product) == product.size())
+    if (QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+        && file.write(product) == product.size())
         file.commit();
     return product;
 }

@@ -29,7 +29,9 @@ ContentFolder ReadChecked(const QString& folder)
 /// False when the words are no command.
 bool Run(const QStringList& words, const PackOptions& options)
 {
-    const auto is = [&](const char* command, int arguments) { return words.size() == 1 + arguments && words[0] == command; };
+    const auto is = [&](const char* command, int arguments) {
+        return words.size() == 1 + arguments && words[0] == command;
+    };
     if (is("check", 1))
         ReadChecked(words[1]);
     else if (is("pack", 2))
@@ -48,7 +50,8 @@ bool Run(const QStringList& words, const PackOptions& options)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const QCommandLineOption store("store", "With pack: the bucket's address, https://BUCKET.SERVICE.", "address", "https://movra.store.invalid");
+    const QCommandLineOption store("store", "With pack: the bucket's address, https://BUCKET.SERVICE.", "address",
+                                   "https://movra.store.invalid");
     const QCommandLineOption previews("previews", "With pack: draw the previews that a course lacks. Needs a display.");
     const QCommandLineOption speech("speech", "With pack: record the descriptions with espeak-ng and opusenc.");
     QCommandLineParser parser;
