@@ -55,7 +55,7 @@ public:
             catalog.entries[key] = {bundle};
         };
         for (const Course& course : _content.courses)
-            add(core::ModelBundleKey(course.Id()), course.ModelFile());
+            add("vq" + core::UnitCode(course.Id()), course.ModelFile());
         for (const QString& asset : _content.assets)
             add(AssetKey(asset), asset);
         AddCatalog(catalog.Write());
