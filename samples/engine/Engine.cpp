@@ -252,7 +252,7 @@ void AddValveGear(Model& engine, const Bank& bank)
     const Transform frame = ValveFrame(bank);
     engine.Add(bank.name + "Valve", Valve(bank))
         .Moves([=](double time) { return frame * Move(0, -ValveLift(bank, time), 0); })
-        .ComesOff({bank.side * 3.2, 0.6, 0.5});
+        .ComesOff({bank.side * 1.6, 1.2, 0.6});
 
     constexpr double SpringSeat = 0.98;
     constexpr double SpringLength = 0.5;
@@ -262,14 +262,14 @@ void AddValveGear(Model& engine, const Bank& bank)
         .Moves([=](double time) {
             return frame * Move(0, SpringSeat, 0) * Scale(1, 1 - ValveLift(bank, time) / SpringLength, 1);
         })
-        .ComesOff({bank.side * 4.3, 0.7, 0.5});
+        .ComesOff({bank.side * 2.4, 1.7, 0.6});
 
     const Shape camshaft =
         Extrude(Steel, Hull(Circle(CamBase) + Circle(CamNose, {0, -CamNoseOffset}, 20)), -0.13, 0.13, 0.015)
         + Rod(DarkSteel, 0.11, {0, 0, -1.46}, {0, 0, 0.24}) + Move(0, 0, 0.24) * TurnX(90) * BoltHead(Chrome, 0.07);
     engine.Add(bank.name + "Camshaft", camshaft)
         .Moves([=](double time) { return frame * Move(0, TappetTop + CamBase, 0) * TurnZ(-CamAngle(bank, time)); })
-        .ComesOff({bank.side * 1.2, 2.0, 0.6});
+        .ComesOff({bank.side * 0.3, 1.6, 0.6});
 }
 
 Shape CamPulley()
@@ -292,7 +292,7 @@ Outline AroundPulleys(double clearance)
 
 void AddTimingDrive(Model& engine)
 {
-    Node& pulleys = engine.Add("TimingPulleys").ComesOff({5.6, 0, 0.4});
+    Node& pulleys = engine.Add("TimingPulleys").ComesOff({5.0, 0.8, 0});
     pulleys
         .Add("CrankPulley",
              Extrude(Steel, Toothed(18, CrankPulley - 0.04, CrankPulley), BeltBack, BeltFront, 0, {Circle(0.15)})
@@ -311,13 +311,13 @@ void AddTimingDrive(Model& engine)
     engine
         .Add("TimingBelt", Sweep(rubber, Rectangle({-0.025, -0.12}, {0.025, 0.12}),
                                  Loop(AroundPulleys(0.025), (BeltBack + BeltFront) / 2)))
-        .ComesOff({-5.6, 0, 0.4});
+        .ComesOff({-8.4, 0.3, -0.6});
 
     const Material clear = Glass("Clear cover", 0xA9D4F5, 0.3);
     engine
         .Add("BeltCover", Extrude(clear, AroundPulleys(0.17), -1.6, -1.54, 0.02, {Circle(0.17)})
                               + Extrude(clear, AroundPulleys(0.17), -1.54, -1.07, 0, {AroundPulleys(0.13)}))
-        .ComesOff({-9.2, 0, -0.4});
+        .ComesOff({-12.4, 0.3, -1.0});
 }
 
 Shape Flywheel()
@@ -348,7 +348,7 @@ void AddSparkPlug(Model& engine)
     Node& plug = engine
                      .Add("SparkPlug", Lathe(Porcelain, insulator, 20) + thread + body + electrodes
                                            + Rod(Brass, 0.04, {0, 4.54, 0}, {0, 4.68, 0}, 12))
-                     .ComesOff({0, 2.5, 0.3});
+                     .ComesOff({0, 2.1, 0.3});
 
     const Material spark = MakeMaterial({.name = "Spark", .colour = 0x3050A0, .glow = 0xBFE0FF, .pulseSpeed = 9});
     plug.Add("Spark",
@@ -383,7 +383,7 @@ void AddManifolds(Model& engine)
         .Add("IntakePipe", Scale(-1, 1, 1)
                                * (Manifold(Metal("Intake pipe", 0x5C9BE6, 0.4), {{1.2, 3.491, 0}, {2.3, 3.491, 0}})
                                   + filter + injector))
-        .ComesOff({-1.3, -0.6, 1.0});
+        .ComesOff({-3.4, 1.9, 0.8});
 
     Path downpipe{{1.2, 3.491, 0}};
     for (const Vec2 point : Arc(0.6, 90, 0, {2.0, 2.891}, 9))
@@ -404,9 +404,9 @@ void AddGases(Model& engine)
         return ((time > 12 && time < 35) || time > StudyTime + 0.1) && angle >= from && angle < to;
     };
     const auto fill = [&](const std::string& name, const Material& gas, double from, double to) {
-        engine.Add(name, Lathe(gas, {{0, 0}, {Bore - 0.02, 0}, {Bore - 0.02, 1}, {0, 1}})).Moves([=](double time) {
+        engine.Add(name, ExtrudeY(gas, Arc(Bore - 0.01, 1, 179, {}, 24), 0, 1)).Moves([=](double time) {
             const double crown = PistonPinHeight(time) + CrownAbovePin;
-            return Move(0, crown, 0) * (isShown(time, from, to) ? Scale(1, 3.12 - crown, 1) : Scale(Unseen));
+            return Move(0, crown, 0) * (isShown(time, from, to) ? Scale(1, 3.27 - crown, 1) : Scale(Unseen));
         });
     };
     fill("FreshCharge", Glowing("Fresh charge", 0x4FA8FF, 0.4), 0, 352);
@@ -432,7 +432,7 @@ void AddCrankTrain(Model& engine)
 {
     Node& piston = engine.Add("Piston", Piston())
                        .Moves([](double time) { return Move(0, PistonPinHeight(time), 0); })
-                       .ComesOff({-1.9, -0.6, 2.6});
+                       .ComesOff({-2.7, 1.4, 1.6});
     Node& rings = piston.Add("PistonRings").ComesOff({0, 0.85, 0});
     for (size_t i = 0; i < RingHeights.size(); ++i) {
         const Outline section = Rectangle({0.56, RingHeights[i] + 0.004}, {Bore - 0.002, RingHeights[i] + 0.041});
@@ -440,15 +440,15 @@ void AddCrankTrain(Model& engine)
     }
     engine.Add("PistonPin", Ring(Chrome, 0.06, 0.11, -0.5, 0.5, 24))
         .Moves([](double time) { return Move(0, PistonPinHeight(time), 0); })
-        .ComesOff({0, -0.2, 3.2});
+        .ComesOff({-4.2, 1.2, 1.6});
     engine.Add("ConnectingRod", ConnectingRod())
         .Moves([](double time) {
             const Vec2 pin = CrankPin(time);
             return Move({pin, 0}) * TurnZ(AngleOf(Vec2(0, PistonPinHeight(time)) - pin) - 90);
         })
-        .ComesOff({1.7, 0, 2.6});
-    engine.Add("Crankshaft", Crankshaft()).Moves(CrankTurn).ComesOff({0, -0.3, 3.8});
-    engine.Add("Flywheel", Flywheel()).Moves(CrankTurn).ComesOff({8.6, 0.4, 0.6});
+        .ComesOff({-2.9, 0.6, 1.6});
+    engine.Add("Crankshaft", Crankshaft()).Moves(CrankTurn).ComesOff({-2.7, -0.5, 2.2});
+    engine.Add("Flywheel", Flywheel()).Moves(CrankTurn).ComesOff({6.6, 0.1, 1.6});
 }
 
 } // namespace
@@ -461,14 +461,14 @@ Model MakeEngine()
     engine.studyTime = StudyTime;
 
     const Material paint = Plastic("Engine enamel", 0x35577F, 0.38);
-    engine.Add("CylinderBlock", CylinderBlock(paint)).ComesOff({0, 0.9, -0.4});
+    engine.Add("CylinderBlock", CylinderBlock(paint)).ComesOff({0, 0.6, -0.2});
     engine
         .Add("Coolant", CutOpen(WaterJacket(Plastic("Coolant", 0x35C3E8, 0.2), 0.004), -0.004,
                                 Plastic("Coolant section", 0x35C3E8, 0.2)))
-        .ComesOff({-3.3, -2.6, 1.2});
-    engine.Add("CylinderHead", CylinderHead()).ComesOff({0, 1.5, -0.4});
-    engine.Add("Crankcase", Crankcase(paint)).ComesOff({0, 0.5, -0.4});
-    engine.Add("Sump", Sump()).ComesOff({3.7, 0, 1.8});
+        .ComesOff({-5.2, -1.8, 1.2});
+    engine.Add("CylinderHead", CylinderHead()).ComesOff({0, 1.1, -0.2});
+    engine.Add("Crankcase", Crankcase(paint)).ComesOff({0, 0.1, -0.2});
+    engine.Add("Sump", Sump()).ComesOff({3.2, 0, 1.6});
     AddCrankTrain(engine);
     AddValveGear(engine, Intake);
     AddValveGear(engine, Exhaust);
@@ -498,7 +498,7 @@ Model MakeEngine()
                       {49, {0, 0.5, -1.6}, 5.2, 140, 12},
                       {53, {0, 0.5, -1.4}, 5.4, 110, 14},
                       {56, {0, 0.9, 0}, 6.2, 20, 16},
-                      {StudyTime, whole, 8.8, 22, 9},
+                      {StudyTime, whole, 8.6, 18, 9},
                       {67, whole, 8.4, -14, 7}});
     return engine;
 }

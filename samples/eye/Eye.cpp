@@ -125,7 +125,7 @@ Model MakeEye()
     add(eye, "Choroid", OpenedCoat(Plastic("Choroid", 0x9C2F3A, 0.5), 1.8, 1.87, 34));
     add(eye, "Retina", Retina());
     add(eye, "Iris", Iris());
-    add(eye, "Lens", Move(0, 1.3, 0) * Scale(1, 0.44, 1) * Sphere(Glass("Lens", 0x9ED4F0, 0.7), 0.78, {}, 40));
+    add(eye, "Lens", Move(0, 1.3, 0) * Scale(1, 0.44, 1) * Sphere(Glass("Lens", 0x62B8EC, 0.75), 0.78, {}, 40));
 
     const Material ciliary = Plastic("Ciliary body", 0xC9566A, 0.5);
     const Shape folds = AroundY(36, Move(1.17, 1.26, 0) * Scale(1, 0.7, 0.45) * Sphere(ciliary, 0.13, {}, 8));
@@ -149,7 +149,7 @@ Model MakeEye()
     add(muscles, "LowerMuscle", Muscle());
     add(muscles, "InnerMuscle", TurnY(-90) * Muscle());
     add(muscles, "UpperMuscle", TurnY(-158) * Muscle());
-    eye.AddCamera({{0, {0.3, 0, 0}, 6.4, -36, 26}});
+    eye.AddCamera({{0, {0.3, 0, 0}, 5.8, -26, 24}});
     return eye;
 }
 

@@ -70,7 +70,7 @@ Shape Bearing(double z)
 Shape Housing()
 {
     const Material paint = Plastic("Housing enamel", 0x3E6A78, 0.4);
-    const Material lining = Plastic("Housing lining", 0xE9E2CC, 0.6);
+    const Material lining = Plastic("Housing lining", 0x55626E, 0.6);
     const auto trough = [](double radius) {
         return Hull(Circle(radius, {}, 48) + Circle(radius, {ShaftDistance, 0}, 48));
     };
@@ -142,7 +142,7 @@ Model MakeGearbox()
     add("OutputFlange", Ring(DarkSteel, 0.22, 0.35, 3.05, 3.5)
                             + Extrude(DarkSteel, Circle(0.7, {}, 40), 3.5, 3.64, 0.02, boltHoles)
                             + Move(0, 0, 3.62) * TurnX(90) * BoltHead(Brass, 0.2));
-    gearbox.AddCamera({{0, {-0.3, 0, 0}, 8.2, 16, 42}});
+    gearbox.AddCamera({{0, {-0.3, 0, 0}, 7.2, 14, 42}});
     return gearbox;
 }
 

@@ -35,7 +35,7 @@ Shape Bench()
         const double plank = std::floor(uv.y * 8);
         const double grain = Noise({Cos(360 * uv.x), uv.y * 130, Sin(360 * uv.x) + 9 * plank}, 3);
         const double joint = std::fmod(uv.y * 8, 1) < 0.02 ? 0.82 : 1;
-        return glm::mix(Rgb(0xC49C6B), Rgb(0xE3C79C), 0.7 * grain + 0.3 * Scatter(uint32_t(plank))) * joint;
+        return glm::mix(Rgb(0xA88D6C), Rgb(0xC9B391), 0.7 * grain + 0.3 * Scatter(uint32_t(plank))) * joint;
     };
     const Material wood = MakeMaterial({.name = "Bench", .roughness = 0.7, .texture = PaintTexture(256, 512, planks)});
     return Tiled(ExtrudeY(wood, Rectangle({-RoomHalf, -RoomHalf}, {RoomHalf, RoomHalf}), BenchTop - 1, BenchTop), 20);
@@ -61,20 +61,20 @@ Shape Screwdriver(const Material& grip, double length)
 Shape ToolWall()
 {
     const auto pegHole = [](Vec2 uv) {
-        return glm::mix(Rgb(0x93A3B5), Rgb(0xC5D2DF), glm::smoothstep(0.07, 0.11, glm::length(uv - 0.5)));
+        return glm::mix(Rgb(0x44566B), Rgb(0x667C95), glm::smoothstep(0.07, 0.11, glm::length(uv - 0.5)));
     };
     const Material pegboard =
         MakeMaterial({.name = "Pegboard", .roughness = 0.8, .texture = PaintTexture(32, 32, pegHole)});
-    Shape wall = Box(pegboard, {-26, -1, -0.3}, {26, 13, 0})
-                 + Box(Plastic("Shelf", 0xC49C6B, 0.7), {-27, 13, -0.3}, {27, 13.5, 2});
+    Shape wall = Box(pegboard, {-RoomHalf, BenchTop, -0.3}, {RoomHalf, 19, 0})
+                 + Box(Plastic("Shelf", 0xC49C6B, 0.7), {-RoomHalf, 19, -0.3}, {RoomHalf, 19.5, 2});
     for (int i = 0; i < 6; ++i)
-        wall += Move(-22 + 2.3 * i, 10.5, 0) * Spanner(1.6 - 0.14 * i);
+        wall += Move(-27.8 + 1.6 * i, 10.5, 0) * Spanner(1.2 - 0.11 * i);
     const std::array grips{Plastic("Red grip", 0xC8584C), Plastic("Yellow grip", 0xE0B74E),
                            Plastic("Blue grip", 0x4F79B8)};
     for (int i = 0; i < 5; ++i)
-        wall += Move(11 + 1.9 * i, 10.5, 0) * Scale(1.3) * Screwdriver(grips[i % 3], 2 + 0.55 * i);
+        wall += Move(15 + 1.7 * i, 10.5, 0) * Scale(1.3) * Screwdriver(grips[i % 3], 2 + 0.55 * i);
     return wall
-           + Move(22.5, 10, 0.5)
+           + Move(26, 10, 0.5)
                  * (Box(DarkSteel, {-1.6, -0.55, -0.5}, {1.6, 0.55, 0.5}, 0.2)
                     + Rod(Plastic("Handle", 0xB98A55), 0.32, {0, -8, 0}, {0, 0, 0}, 12));
 }
@@ -108,7 +108,16 @@ Model MakeWorkshop()
     workshop.Add("Bench", Bench());
     workshop.Add("Plinth",
                  ExtrudeY(Plastic("Plinth", 0x39404C), Rectangle({-2.2, -1.5}, {2.2, 2.6}, 0.5), BenchTop, -3.4, 0.06));
-    const Material plaster = MakeMaterial({.name = "Plaster", .colour = 0xE3E8EE, .unlit = true});
+    // Lights cast no shadows, so the plinth has a painted one.
+    Shape shadow;
+    const Material shade = Glowing("Shade", 0x000000, 0.07);
+    for (int layer = 1; layer <= 4; ++layer) {
+        const Vec2 spread(0.11 * layer);
+        shadow += ExtrudeY(shade, Rectangle(Vec2(-2.2, -1.5) - spread, Vec2(2.2, 2.6) + spread, 0.5 + spread.x),
+                           BenchTop, BenchTop + 0.05 - 0.008 * layer);
+    }
+    workshop.Add("Shadow", shadow);
+    const Material plaster = MakeMaterial({.name = "Plaster", .colour = 0xD3DAE3, .unlit = true});
     workshop.Add("Walls", AroundY(4, Box(plaster, {-RoomHalf, BenchTop, RoomHalf}, {RoomHalf, 32, RoomHalf + 1}))
                               + Box(plaster, {-RoomHalf, 32, -RoomHalf}, {RoomHalf, 33, RoomHalf}));
     workshop.Add("Tools", Move(0, 0, 0.3 - RoomHalf) * ToolWall());

@@ -118,7 +118,7 @@ Model MakeMicroscope()
     microscope.Add("FarCoarseKnob", Scale(1, 1, -1) * coarse);
     microscope.Add("NearFineKnob", fine);
     microscope.Add("FarFineKnob", Scale(1, 1, -1) * fine);
-    microscope.AddCamera({{0, {0.5, 3.2, 0}, 8.2, -28, 14}});
+    microscope.AddCamera({{0, {0.5, 3.2, 0}, 7.8, -28, 14}});
     return microscope;
 }
 

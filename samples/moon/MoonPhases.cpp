@@ -10,7 +10,7 @@ namespace {
 constexpr double EarthRadius = 0.9;
 constexpr double MoonRadius = EarthRadius * 0.273;
 constexpr double OrbitRadius = 2.7;
-constexpr Vec3 InsetCentre{3.3, 2.1, -1.2};
+constexpr Vec3 InsetCentre{2.7, 1.8, -1.2};
 constexpr double CameraPitch = 32;
 
 /// The Moon's angle from the Sun. Each frame of course.json moves to its phase and then dwells on it.
@@ -146,7 +146,7 @@ Material Painted(const std::string& name, int width, Vec3 (*colourAt)(Vec2))
 /// The half of a globe that faces +x, away from the Sun.
 Shape Night(double radius, double darkness)
 {
-    const Material shadow = MakeMaterial({.name = "Night", .colour = 0x04060D, .alpha = darkness, .unlit = true});
+    const Material shadow = MakeMaterial({.name = "Night", .colour = 0x182036, .alpha = darkness, .unlit = true});
     return TurnZ(-90) * Lathe(shadow, Arc(radius * 1.012, 0, 90, {}, 16) + Outline{{0, 0}}, 64);
 }
 
@@ -168,12 +168,12 @@ Model MakeMoonPhases()
     Shape sun = Sphere(Painted("Sun", 512, granules), 1.25, {}, 48);
     for (int layer = 1; layer <= 6; ++layer)
         sun += Sphere(Glowing("Corona", 0xFFB83D, 0.07), 1.25 + 0.012 * layer * layer + 0.02 * layer, {}, 40);
-    sky.Add("Sun", sun).At(Move(-6.1, 0, 0));
-    sky.Add("Sunlight",
-            Repeat(3, Move(0, 0, 1.3), Arrow(Glowing("Sunlight", 0xFFD95E), 0.02, {{-4.3, 0, -1.3}, {-3.3, 0, -1.3}})));
+    sky.Add("Sun", sun).At(Move(-5.8, 0, 0));
+    sky.Add("Sunlight", Repeat(3, Move(0, 0, 1.3),
+                               Arrow(Glowing("Sunlight", 0xFFD95E), 0.02, {{-4.0, 0, -1.3}, {-3.15, 0, -1.3}})));
 
     sky.Add("Earth", Sphere(Painted("Earth", 1024, EarthColour), EarthRadius, {}, 64)).Moves([](double time) {
-        return TurnX(-23.4) * TurnY(30 * time - 60);
+        return TurnX(-23.4) * TurnY(30 * time + 110);
     });
     sky.Add("EarthNight", Night(EarthRadius, 0.85));
     const Shape dash = Tube(Glowing("Orbit", 0x7E9BCB), 0.009,
@@ -188,7 +188,7 @@ Model MakeMoonPhases()
 
     // The Moon as the northern hemisphere sees it: an enlarged copy whose near side faces the camera.
     const Vec3 target{-0.8, 0.1, 0};
-    constexpr double Distance = 8.6;
+    constexpr double Distance = 7.8;
     const Vec3 toCamera = glm::normalize(target + Apply(TurnX(-CameraPitch), {0, 0, Distance}) - InsetCentre);
     const Vec3 right = glm::normalize(glm::cross(Apply(TurnX(-CameraPitch), {0, 1, 0}), toCamera));
     Node& inset =
