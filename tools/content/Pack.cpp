@@ -2,6 +2,8 @@
 
 #include "Documents.h"
 #include "Package.h"
+#include "Previews.h"
+#include "Recordings.h"
 
 #include "content/store/S3UrlData.h"
 #include "core/courses/CourseData.h"
@@ -79,6 +81,25 @@ public:
                          ReadFile(file.filePath()));
     }
 
+    void AddPreviews(const Course& course, bool mayDraw)
+    {
+        const auto add = [&](const QString& objectKey, const QString& localFolder, QSize size) {
+            QByteArray picture = OwnPreview(course, size);
+            if (picture.isEmpty() && mayDraw)
+                picture = DrawPreview(course, _content, size);
+            if (!picture.isEmpty())
+                Add(objectKey, localFolder + course.Id(), picture);
+        };
+        add(Keys.UnitPreviewKey(course.Id()), Local.Previews(), TilePreviewSize);
+        add(Keys.PopupPreviewKey(course.Id()), Local.PopupPreviews(), WindowPreviewSize);
+    }
+
+    void AddSpeech()
+    {
+        for (const Recording& recording : RecordDescriptions(_content))
+            Add(Keys.AudioCourses() + '/' + recording.path, Local.Audio() + recording.path, recording.ogg);
+    }
+
     void AddLists()
     {
         for (const QString& language : _content.Languages()) {
@@ -146,8 +167,12 @@ void Pack(const ContentFolder& content, const QString& packageFolder, const Pack
 {
     Packer packer(content, packageFolder);
     packer.AddBundles(options.store);
-    for (const Course& course : content.courses)
+    for (const Course& course : content.courses) {
         packer.AddCourse(course);
+        packer.AddPreviews(course, options.hasPreviews);
+    }
+    if (options.hasSpeech)
+        packer.AddSpeech();
     // Last, so that an installation that is cut short lists no course that it cannot open.
     if (!content.courses.empty())
         packer.AddLists();

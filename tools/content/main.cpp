@@ -3,6 +3,7 @@
 #include "Pack.h"
 
 #include <QCommandLineParser>
+#include <QGuiApplication>
 
 #include <iostream>
 
@@ -49,7 +50,9 @@ bool Run(const QStringList& words, const PackOptions& options)
 
 int main(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
+    // Only drawing needs a display.
+    const bool draws = std::ranges::count(std::span(argv, size_t(argc)), std::string_view("--previews")) > 0;
+    const std::unique_ptr<QCoreApplication> application(draws ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     const QCommandLineOption store("store", "With pack: the bucket's address, https://BUCKET.SERVICE.", "address",
                                    "https://movra.store.invalid");
     const QCommandLineOption previews("previews", "With pack: draw the previews that a course lacks. Needs a display.");
@@ -59,7 +62,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addOptions({store, previews, speech});
     parser.addPositionalArgument("command", "One of the commands above, with its arguments.");
-    parser.process(application);
+    parser.process(*application);
 
     try {
         if (!Run(parser.positionalArguments(), {parser.value(store), parser.isSet(previews), parser.isSet(speech)}))
