@@ -31,7 +31,8 @@ QByteArray ToJpeg(const QImage& picture, QSize size)
 {
     const QImage scaled = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     QBuffer file;
-    scaled.copy({QPoint(scaled.width() - size.width(), scaled.height() - size.height()) / 2, size}).save(&file, "JPEG", 90);
+    scaled.copy({QPoint(scaled.width() - size.width(), scaled.height() - size.height()) / 2, size})
+        .save(&file, "JPEG", 90);
     return file.data();
 }
 
@@ -53,7 +54,8 @@ void Frame(Node& camera, Node& model, QSize size)
     const std::vector<Vec3> points = PointsSeenWith(camera.Rotation(), model);
     if (points.empty())
         return;
-    const Vec2 slope = std::tan(glm::radians(FieldOfView / 2)) * FilledShare * Vec2(double(size.width()) / size.height(), 1);
+    const Vec2 slope =
+        std::tan(glm::radians(FieldOfView / 2)) * FilledShare * Vec2(double(size.width()) / size.height(), 1);
     Vec2 low(HUGE_VAL);
     Vec2 high(-HUGE_VAL);
     for (const Vec3& point : points) {
@@ -83,7 +85,8 @@ void DrawBonds(const Json& bonds, Node& model)
 QImage PaintBackground(const QString& text)
 {
     const std::vector<scene::Background>& backgrounds = scene::Backgrounds();
-    const auto named = std::ranges::find_if(backgrounds, [&](const auto& one) { return text.contains('(' + one.name + ')'); });
+    const auto named =
+        std::ranges::find_if(backgrounds, [&](const auto& one) { return text.contains('(' + one.name + ')'); });
     return (named == backgrounds.end() ? backgrounds.front() : *named).Paint();
 }
 
@@ -106,7 +109,8 @@ public:
         camera.backgroundPicture = background;
         camera.clearsToSky = true;
         const auto builtIn = scene::CameraManipulationsHandler::FindBuiltInCamera(model);
-        eye.SetRotation(builtIn ? LookRotation(builtIn->target->Position() - builtIn->camera->Position()) : FromEuler({12, 20, 0}));
+        eye.SetRotation(builtIn ? LookRotation(builtIn->target->Position() - builtIn->camera->Position())
+                                : FromEuler({12, 20, 0}));
         Frame(eye, model, size);
 
         _stage.Window().resize(size);
@@ -153,7 +157,8 @@ QByteArray DrawPreview(const Course& course, const ContentFolder& content, QSize
         Node& root = studio.Load(model, course.ModelFile());
         DrawBonds(bonds, root);
         // Twice the size, so that thin parts survive in the small picture.
-        return ToJpeg(studio.Photograph(root, hasSurroundings ? QImage() : PaintBackground(background), size * 2), size);
+        return ToJpeg(studio.Photograph(root, hasSurroundings ? QImage() : PaintBackground(background), size * 2),
+                      size);
     });
 }
 

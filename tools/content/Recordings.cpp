@@ -38,7 +38,8 @@ QByteArray Pipe(const QString& program, const QStringList& arguments, const QByt
 QByteArray Record(const Reading& reading)
 {
     const QStringList speaking{"-v", reading.language, "-s", "150", "-b", "1", "--stdin", "--stdout"};
-    const QStringList encoding{"--quiet", "--ignorelength", "--bitrate", "18", "--cvbr", "--comp", "2", "--serial", "1", "--padding", "0", "-", "-"};
+    const QStringList encoding{"--quiet", "--ignorelength", "--bitrate", "18", "--cvbr", "--comp", "2", "--serial",
+                               "1",       "--padding",      "0",         "-",  "-"};
     const QByteArray text = reading.text.toUtf8();
     return MadeOnce({(speaking + encoding).join(' ').toUtf8(), text},
                     [&] { return Pipe("opusenc", encoding, Pipe("espeak-ng", speaking, text)); });

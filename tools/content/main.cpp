@@ -52,7 +52,8 @@ int main(int argc, char** argv)
 {
     // Only drawing needs a display.
     const bool draws = std::ranges::count(std::span(argv, size_t(argc)), std::string_view("--previews")) > 0;
-    const std::unique_ptr<QCoreApplication> application(draws ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
+    const std::unique_ptr<QCoreApplication> application(draws ? new QGuiApplication(argc, argv)
+                                                              : new QCoreApplication(argc, argv));
     const QCommandLineOption store("store", "With pack: the bucket's address, https://BUCKET.SERVICE.", "address",
                                    "https://movra.store.invalid");
     const QCommandLineOption previews("previews", "With pack: draw the previews that a course lacks. Needs a display.");
