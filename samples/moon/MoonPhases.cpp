@@ -161,6 +161,7 @@ Model MakeMoonPhases()
 {
     Model sky{{"moon"}};
     sky.duration = 58;
+    sky.studyTime = 18;
 
     const auto granules = [](Vec2 uv) {
         return glm::mix(Rgb(0xFFA51F), Rgb(0xFFF3A6), Noise(PointOnGlobe(uv) * 14.0, 3));

@@ -10,6 +10,7 @@
 #include "platform/system/Display.h"
 #include "platform/system/Files.h"
 #include "platform/world/Camera.h"
+#include "platform/world/Light.h"
 #include "platform/world/LineRenderer.h"
 #include "platform/world/Renderer.h"
 #include "platform/world/World.h"
@@ -23,7 +24,7 @@ namespace movra::packer {
 namespace {
 
 /// Part of every cached preview's name: raise it when previews are to look different.
-constexpr auto Look = "preview 1";
+constexpr auto Look = "preview 2";
 constexpr double FieldOfView = 30;
 constexpr double FilledShare = 0.88;
 
@@ -112,6 +113,9 @@ public:
         eye.SetRotation(builtIn ? LookRotation(builtIn->target->Position() - builtIn->camera->Position())
                                 : FromEuler({12, 20, 0}));
         Frame(eye, model, size);
+        Node& key = *eye.CreateChild("Key light");
+        key.SetLocalRotation(FromEuler({25, 25, 0}));
+        key.AddComponent<Light>(LightSettings{.intensity = 0.4});
 
         _stage.Window().resize(size);
         const QImage picture = _stage.Grab();
