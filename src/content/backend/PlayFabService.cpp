@@ -92,7 +92,7 @@ void PlayFabService::Dispose()
 
 Task<> PlayFabService::LoadLocalCopy()
 {
-    const TitleData table = co_await _localCopy.TryLoadingFromDisk();
+    const TextMap table = co_await _localCopy.TryLoadingFromDisk();
     if (_titleData.isEmpty())
         _titleData = table;
 }
@@ -119,7 +119,7 @@ Task<> PlayFabService::ClientGetTitleData()
     }
     try {
         const Json result = co_await _client.Call("GetTitleData", Json::object());
-        _titleData = ReadTitleData(Field(result, "Data", Json::object()));
+        _titleData = ReadTextMap(Field(result, "Data", Json::object()));
     } catch (const PlayFabError& error) {
         throw Error("Error getting TitleData: " + error.Message());
     }

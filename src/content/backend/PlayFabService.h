@@ -66,7 +66,7 @@ private:
     IDevice& _device;
     IReachability& _reachability;
     TitleDataCopy _localCopy;
-    TitleData _titleData;
+    TextMap _titleData;
     QString _sessionTicket;
     QString _playFabId;
     QString _username;

@@ -14,41 +14,23 @@ namespace {
 constexpr auto KEY_NAME = "title-data";
 constexpr auto KEY_STORE_TIME_LIMIT = 3s;
 
-QString ToJsonText(const TitleData& table)
-{
-    Json json = Json::object();
-    for (auto entry = table.begin(); entry != table.end(); ++entry)
-        json[entry.key().toStdString()] = entry.value();
-    return QString::fromUtf8(WriteJson(json));
-}
-
 } // namespace
-
-TitleData ReadTitleData(const Json& json)
-{
-    if (!json.is_object())
-        throw JsonError("The title data is no table");
-    TitleData table;
-    for (const auto& entry : json.items())
-        table.insert(QString::fromStdString(entry.key()), ToText(entry.value()));
-    return table;
-}
 
 TitleDataCopy::TitleDataCopy(IKeyStore& keyStore, QString path) : _keyStore(keyStore), _path(std::move(path)) {}
 
-Task<TitleData> TitleDataCopy::TryLoadingFromDisk()
+Task<TextMap> TitleDataCopy::TryLoadingFromDisk()
 {
     if (!QFileInfo::exists(_path))
-        co_return TitleData();
+        co_return TextMap();
     try {
         co_await WithTimeout(AwaitKey(), KEY_STORE_TIME_LIMIT);
     } catch (const Error&) {
-        co_return TitleData();
+        co_return TextMap();
     }
-    co_return Read().value_or(TitleData());
+    co_return Read().value_or(TextMap());
 }
 
-Task<> TitleDataCopy::SaveToDisk(TitleData table)
+Task<> TitleDataCopy::SaveToDisk(TextMap table)
 {
     const Semaphore::Slot turn = co_await _writeLock.Acquire();
     try {
@@ -60,7 +42,7 @@ Task<> TitleDataCopy::SaveToDisk(TitleData table)
             co_await _keyStore.Write(KEY_NAME, key);
             _key = key;
         }
-        co_await core::FileHandler::WriteBytesFileAsync(_path, Decipher::Encrypt(ToJsonText(table), _key));
+        co_await core::FileHandler::WriteBytesFileAsync(_path, Decipher::Encrypt(WriteJson(WriteTextMap(table)), _key));
     } catch (const Error& error) {
         core::Log::Print("No local copy of the title data is kept: " + error.Message());
     }
@@ -81,10 +63,10 @@ Task<> TitleDataCopy::LookUpKey()
         _key = *key;
 }
 
-std::optional<TitleData> TitleDataCopy::Read() const
+std::optional<TextMap> TitleDataCopy::Read() const
 {
     try {
-        return ReadTitleData(ParseJson(Decipher::Decrypt(core::FileHandler::ReadBytesFile(_path), _key).toUtf8()));
+        return ReadTextMap(ParseJson(Decipher::Decrypt(core::FileHandler::ReadBytesFile(_path), _key).toUtf8()));
     } catch (const Error&) {
         return std::nullopt;
     }

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "platform/json/Json.h"
+#include "content/records/TextMap.h"
 #include "platform/runtime/Async.h"
-
-#include <QMap>
 
 namespace movra {
 class IKeyStore;
 }
 
 namespace movra::content {
-
-using TitleData = QMap<QString, QString>;
-
-/// Reads a JSON object of texts. Throws JsonError.
-TitleData ReadTitleData(const Json& json);
 
 /// The local copy of the title data. It holds service credentials, so it is enciphered under a key that only the key
 /// store has; on a machine without one there is no copy.
@@ -24,15 +17,15 @@ public:
     TitleDataCopy(IKeyStore& keyStore, QString path);
 
     /// Empty when there is no usable copy, or when the key store takes long, as it does while it is locked.
-    Task<TitleData> TryLoadingFromDisk();
+    Task<TextMap> TryLoadingFromDisk();
 
     /// Writes the copy unless it holds this table already. A failure leaves the previous copy and is only logged.
-    Task<> SaveToDisk(TitleData table);
+    Task<> SaveToDisk(TextMap table);
 
 private:
     Task<> AwaitKey();
     Task<> LookUpKey();
-    std::optional<TitleData> Read() const;
+    std::optional<TextMap> Read() const;
 
     IKeyStore& _keyStore;
     QString _path;

@@ -3,7 +3,6 @@
 #include "core/files/FileHandler.h"
 #include "core/files/IDirectoryPath.h"
 #include "core/log/Log.h"
-#include "platform/json/Json.h"
 #include "platform/runtime/Async.h"
 
 #include <QFileInfo>
@@ -27,25 +26,11 @@ QDateTime ToTime(const QString& text)
     return time;
 }
 
-QMap<QString, QString> ReadDates(const Json& file, std::string_view name)
+TextMap ReadDates(const Json& file, std::string_view name)
 {
-    QMap<QString, QString> dates;
-    const Json table = Field(file, name, Json::object());
-    for (const auto& entry : table.items()) {
-        if (entry.value().is_string() && ToTime(ToText(entry.value())).isValid())
-            dates.insert(QString::fromStdString(entry.key()), ToText(entry.value()));
-    }
+    TextMap dates = ReadTextMap(Field(file, name, Json::object()));
+    dates.removeIf([](TextMap::iterator entry) { return !ToTime(entry.value()).isValid(); });
     return dates;
-}
-
-Json ToJson(const QMap<QString, QString>& dates)
-{
-    // Appended directly: the keys are distinct, and inserting would search all earlier ones for each.
-    Json::object_t table;
-    table.reserve(dates.size());
-    for (auto entry = dates.begin(); entry != dates.end(); ++entry)
-        table.emplace_back(entry.key().toStdString(), entry.value());
-    return table;
 }
 
 } // namespace
@@ -90,7 +75,7 @@ bool BooksCacheManager::IsBookUpToDate(const QString& bookPath, const QDateTime&
 void BooksCacheManager::ForgetModifiedDates(const QString& partOfKey)
 {
     // Never put off: a time that outlived its copy would make the store call an older copy current.
-    if (_modifiedDates.removeIf([&](Dates::iterator entry) { return entry.key().contains(partOfKey); }) > 0)
+    if (_modifiedDates.removeIf([&](TextMap::iterator entry) { return entry.key().contains(partOfKey); }) > 0)
         SaveLocalData();
 }
 
@@ -133,7 +118,8 @@ Task<> BooksCacheManager::SaveWhileChanging()
 void BooksCacheManager::SaveLocalData()
 {
     _hasChanges = false;
-    const Json file = {{"modifiedDates", ToJson(_modifiedDates)}, {"lastOpenDates", ToJson(_lastOpenDates)}};
+    const Json file = {{"modifiedDates", WriteTextMap(_modifiedDates)},
+                       {"lastOpenDates", WriteTextMap(_lastOpenDates)}};
     Guarded([&] { core::FileHandler::WriteBytesFile(_path, WriteJson(file)); });
 }
 

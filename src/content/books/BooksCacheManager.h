@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content/records/TextMap.h"
 #include "platform/runtime/Task.h"
 
 #include <QDateTime>
-#include <QMap>
 
 namespace movra::core {
 class IDirectoryPath;
@@ -37,16 +37,14 @@ public:
     QString GetLastOpenedDate(const QString& id) const;
 
 private:
-    using Dates = QMap<QString, QString>;
-
     Task<> LoadLocalData();
     void SaveSoon();
     Task<> SaveWhileChanging();
     void SaveLocalData();
 
     QString _path;
-    Dates _modifiedDates;
-    Dates _lastOpenDates;
+    TextMap _modifiedDates;
+    TextMap _lastOpenDates;
     bool _isLoaded = false;
     bool _hasChanges = false;
     Task<> _saving;
