@@ -6,6 +6,13 @@
 #include "platform/stage/Stage.h"
 #include "ui/tooltips/TooltipFactory.h"
 #include "ui/windows/WindowBackgroundShadow.h"
+#include "ui/files/ExternalFileOpener.h"
+#include "ui/files/FileDialogs.h"
+#include "ui/files/FileDialogsDesktop.h"
+#include "ui/files/FileDialogsMobile.h"
+#include "ui/images/ScreenCapturer.h"
+#include "ui/system/BugReportController.h"
+#include "ui/system/ToggleWindow.h"
 
 namespace movra::ui {
 
@@ -32,6 +39,13 @@ template <class Service, class... Collaborators> auto BindTemplateMaker(Context&
         [](Context& own) { return std::make_unique<Service>(own.Get<Stage>(), own, own.Get<Collaborators>()...); });
 }
 
+std::unique_ptr<IFileDialogs> MakeFileDialogs(Context& context)
+{
+    if (context.Get<IDevice>().IsMobile())
+        return context.Make<FileDialogsMobile>();
+    return context.Make<FileDialogsDesktop>();
+}
+
 } // namespace
 
 void BindControlServices(Context& context)
@@ -47,6 +61,12 @@ void BindInterfaceServices(Context& context)
     BindControlServices(context);
     BindTemplateMaker<WindowFactory, core::SceneLoader>(context).Disposed();
     BindTemplateMaker<WindowBackgroundShadow, WindowFactory>(context).Eager();
+    context.Bind<ToggledWindows>();
+    context.Bind<ScreenCapturer>();
+    context.Bind<BugReportController>();
+    context.BindFactory<IFileDialogs>(&MakeFileDialogs);
+    context.Bind<FileDialogs>();
+    context.Bind<ExternalFileOpener>();
 }
 
 } // namespace movra::ui

@@ -5,16 +5,6 @@ import Movra.Ui
 LoadingWindow {
     id: window
 
-    component Emblem: Rectangle {
-        property string source
-
-        width: 176
-        height: 176
-        radius: 48
-        color: Theme.interactive
-
-        Icon { anchors.centerIn: parent; name: parent.source; size: 96; color: Theme.inverse }
-    }
     component Headline: Heading {
         width: parent.width
         font.pixelSize: Theme.fontTitle
@@ -34,8 +24,8 @@ LoadingWindow {
             width: 176
             height: 192
 
-            Emblem { id: backEmblem }
-            Emblem { id: frontEmblem }
+            AppEmblem { id: backEmblem }
+            AppEmblem { id: frontEmblem }
             ImageTransition {
                 itemHolder1: frontEmblem
                 itemHolder2: backEmblem

@@ -5,6 +5,7 @@ import Movra.Ui
 /// Wrapping text with markup; tags outside the allow-list are shown literally.
 Label {
     property string markup: textId >= 0 ? Texts.get(textId) : ""
+    readonly property string plainText: Markup.ToPlainText(markup)
 
     text: Markup.ToHtml(markup, font.pixelSize, markup.includes("<line-indent") ? width : 0)
     textFormat: Text.RichText
@@ -13,5 +14,5 @@ Label {
     horizontalAlignment: LayoutMirroring.enabled ? Text.AlignRight : Text.AlignLeft
     verticalAlignment: Text.AlignTop
 
-    Accessible.name: Markup.ToPlainText(markup)
+    Accessible.name: plainText
 }

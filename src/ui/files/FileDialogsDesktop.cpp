@@ -1,0 +1,82 @@
+#include "ui/files/FileDialogsDesktop.h"
+
+#include "core/texts/TextFieldData.h"
+#include "ui/files/TextIds.h"
+
+#include <QDir>
+
+namespace movra::ui {
+
+namespace {
+
+QStringList NameFilters(const ExtensionFilters& filters)
+{
+    QStringList names;
+    for (const auto& filter : Normalized(filters))
+        names.append(QString("%1 (*%2)").arg(filter.Name, filter.Extensions.join(" *")));
+    return names.isEmpty() ? QStringList{core::TextFieldData::GetText(TextId::AllFiles) + " (*)"} : names;
+}
+
+DesktopDialogRequest Request(const QString& title, const QString& directory, IFileDialogs::PathsCallback callback)
+{
+    const QString folder = !directory.isEmpty() && QDir(directory).exists() ? directory : QDir::homePath();
+    return {.Properties = {{"title", title}, {"currentFolder", QUrl::fromLocalFile(folder)}}, .Callback = std::move(callback)};
+}
+
+void Show(WindowFactory& factory, DesktopDialogRequest request)
+{
+    factory.Create<DesktopDialogWindow>({"ui/files/DesktopDialogTemplate.qml", WindowKind::CloseOlder}, std::make_shared<DesktopDialogRequest>(std::move(request)));
+}
+
+} // namespace
+
+void FileDialogsDesktop::OpenFilePanelAsync(const QString& title, const QString& directory, const ExtensionFilters& extensions, bool multiselect, PathsCallback callback)
+{
+    auto request = Request(title, directory, std::move(callback));
+    request.Properties.insert({{"fileMode", multiselect ? "OpenFiles" : "OpenFile"}, {"nameFilters", NameFilters(extensions)}});
+    Show(_windowFactory, std::move(request));
+}
+
+void FileDialogsDesktop::OpenFolderPanelAsync(const QString& title, const QString& directory, bool, PathsCallback callback)
+{
+    auto request = Request(title, directory, std::move(callback));
+    request.PicksFolder = true;
+    Show(_windowFactory, std::move(request));
+}
+
+void FileDialogsDesktop::SaveFilePanelAsync(const QString& title, const QString& directory, const QString& defaultName, const ExtensionFilters& extensions, PathCallback callback)
+{
+    const QString extension = Normalized(extensions).value(0).Extensions.value(0);
+    auto request = Request(title, directory, [callback](const QStringList& paths) { callback(paths.value(0)); });
+    const QDir folder(request.Properties["currentFolder"].toUrl().toLocalFile());
+    request.Properties.insert({{"fileMode", "SaveFile"},
+                               {"nameFilters", NameFilters(extensions)},
+                               {"defaultSuffix", extension.mid(1)},
+                               {"selectedFile", QUrl::fromLocalFile(folder.filePath(defaultName + extension))}});
+    Show(_windowFactory, std::move(request));
+}
+
+void DesktopDialogWindow::Init()
+{
+    QObject* const dialog = Data()->PicksFolder ? _folderDialog : _fileDialog;
+    for (const auto& [name, value] : Data()->Properties.asKeyValueRange())
+        dialog->setProperty(name.toLatin1(), value);
+    QMetaObject::invokeMethod(dialog, "open");
+}
+
+void DesktopDialogWindow::Answer(const QList<QUrl>& chosen)
+{
+    for (const auto& url : chosen)
+        _paths.append(url.toLocalFile());
+    Close();
+}
+
+void DesktopDialogWindow::Close()
+{
+    if (IsClosing())
+        return;
+    WindowBase::Close();
+    Data()->Callback(_paths);
+}
+
+} // namespace movra::ui

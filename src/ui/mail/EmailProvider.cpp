@@ -1,0 +1,49 @@
+#include "ui/mail/EmailProvider.h"
+
+#include "core/brand/AppConfig.h"
+#include "core/log/Log.h"
+#include "core/remote/IRemoteConfigProvider.h"
+
+namespace movra::ui {
+
+namespace {
+
+QString EntryName(EmailType type)
+{
+    switch (type) {
+    case EmailType::BugReport:
+        return "bug_report";
+    case EmailType::RateFeedback:
+        return "rate_feedback";
+    case EmailType::SurveyFeedback:
+        return "survey_feedback";
+    }
+    return {};
+}
+
+} // namespace
+
+Task<> EmailProvider::Load()
+{
+    const auto entries = co_await _remoteConfigProvider.GetTitleData<std::vector<Json>>(core::AppConfig::GetInstance().EmailsKey);
+    std::vector<Email> emails;
+    for (const Json& entry : entries)
+        emails.push_back({Field<QString>(entry, "Name"), Field<QString>(entry, "Value")});
+    _emails = std::move(emails);
+}
+
+QString EmailProvider::GetEmail(EmailType type) const
+{
+    const QString name = EntryName(type);
+    if (name.isEmpty()) {
+        core::Log::PrintError(QString("Email type '%1' is not defined.").arg(int(type)));
+        return {};
+    }
+    const auto found = std::ranges::find(_emails, name, &Email::Name);
+    if (found != _emails.end())
+        return found->Value;
+    core::Log::PrintError("The remote configuration has no e-mail address named " + name);
+    return {};
+}
+
+} // namespace movra::ui

@@ -1,0 +1,60 @@
+#include "ui/system/BugReportController.h"
+
+#include "platform/system/Files.h"
+#include "core/mail/EmailSender.h"
+#include "platform/runtime/Async.h"
+#include "platform/system/SystemPaths.h"
+
+#include <QBuffer>
+#include <QFile>
+
+namespace movra::ui {
+
+BugReportEvents& BugReportController::Events()
+{
+    static BugReportEvents events;
+    return events;
+}
+
+QString BugReportController::ScreenPath()
+{
+    return SystemPaths::DataRoot() + "/bug report screenshot.png";
+}
+
+Task<> BugReportController::Deliver(Report report, std::function<void(bool)> finished)
+{
+    bool sent = false;
+    try {
+        sent = co_await Mail(report);
+    } catch (const Error&) {
+        LogUnhandled(std::current_exception());
+    }
+    if (sent) {
+        IsEmailSent = true;
+        emit Events().OnBugReportSent();
+        QFile::remove(ScreenPath());
+    } else {
+        emit Events().OnNoInternetConnection();
+    }
+    finished(sent);
+}
+
+Task<bool> BugReportController::Mail(Report report)
+{
+    const auto writeScreenshot = [screenshot = report.Screenshot, path = ScreenPath()] {
+        QBuffer png;
+        if (!screenshot.save(&png, "PNG"))
+            throw Error("The screenshot of the bug report cannot be encoded");
+        WriteFileAtomically(path, png.data());
+    };
+    co_await RunOnWorker(writeScreenshot);
+
+    const QString body = report.Message.trimmed().toHtmlEscaped().replace("\r\n", "\n").replace('\n', "<br />");
+    const QStringList attachments{ScreenPath(), SystemPaths::DataRoot() + "/logs/console.log"};
+    const auto sent = std::make_shared<bool>(false);
+    const std::function<void(bool)> note = [sent](bool success) { *sent = success; };
+    co_await core::EmailSender::SendMessage(report.Title, body, report.Receiver, attachments, note);
+    co_return *sent;
+}
+
+} // namespace movra::ui
