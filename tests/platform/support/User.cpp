@@ -29,6 +29,9 @@ QList<QQuickItem*> VisibleItems(const Stage& stage, QQuickItem* within)
 
 QString ShownText(const QQuickItem* item)
 {
+    // A label with markup tells what can be read of it.
+    if (const QVariant plain = item->property("plainText"); plain.isValid())
+        return plain.toString();
     const bool showsText =
         item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
     return showsText ? item->property("text").toString() : QString();
