@@ -4,8 +4,6 @@
 #include "core/scenes/SceneLoader.h"
 #include "platform/runtime/Ownership.h"
 #include "platform/stage/Stage.h"
-#include "ui/tooltips/TooltipFactory.h"
-#include "ui/windows/WindowBackgroundShadow.h"
 #include "ui/files/ExternalFileOpener.h"
 #include "ui/files/FileDialogs.h"
 #include "ui/files/FileDialogsDesktop.h"
@@ -13,6 +11,8 @@
 #include "ui/images/ScreenCapturer.h"
 #include "ui/system/BugReportController.h"
 #include "ui/system/ToggleWindow.h"
+#include "ui/tooltips/TooltipFactory.h"
+#include "ui/windows/WindowBackgroundShadow.h"
 
 namespace movra::ui {
 

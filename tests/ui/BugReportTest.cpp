@@ -1,10 +1,10 @@
-#include "tests/ui/support/InterfaceFixture.h"
 #include "core/console/Console.h"
 #include "core/log/Log.h"
 #include "core/remote/IRemoteConfigProvider.h"
 #include "core/settings/DynamicResolutionSettings.h"
 #include "core/settings/LocalSettings.h"
 #include "tests/platform/support/StandIn.h"
+#include "tests/ui/support/InterfaceFixture.h"
 #include "ui/controls/Toggle.h"
 #include "ui/mail/EmailProvider.h"
 #include "ui/system/AppWindow.h"
@@ -27,7 +27,8 @@ struct OneEntryConfig : core::IRemoteConfigProvider
     Task<QString> GetCountryCode() override { co_return "DEFAULT"; }
     Task<bool> CheckConnection() override { co_return true; }
 
-    QString entry = R"([{"Name":"Bug_Report","Value":"wrong@example.org"},{"name":"bug_report","value":"bugs@example.org"},
+    QString entry =
+        R"([{"Name":"Bug_Report","Value":"wrong@example.org"},{"name":"bug_report","value":"bugs@example.org"},
                         {"Name":"bug_report","Value":"second@example.org"}])";
 };
 
@@ -86,7 +87,7 @@ TEST_F(BugReportRendering, AReportIsCheckedKeptAsADraftAndMailedOnce)
     StandIn standIn;
     provider.Initialize();
     OpenAndFill("  123456789  ");
-    user.Click("send");
+    user.Click("sendButton");
     user.Screenshot("bug-report");
     EXPECT_TRUE(user.VisibleText().contains("at least 10 characters"));
     const QImage preview = static_cast<Picture*>(user.Find("screenshot"))->Image();
@@ -96,7 +97,7 @@ TEST_F(BugReportRendering, AReportIsCheckedKeptAsADraftAndMailedOnce)
     Message().SetText("<b>1 & 2\nx");
     CloseAndOpen();
     EXPECT_EQ(Message().Text(), "<b>1 & 2\nx");
-    user.DoubleClick(user.CentreOf(user.Find("send")));
+    user.DoubleClick(user.CentreOf(user.Find("sendButton")));
     user.WaitUntilGone("message");
 
     const Json mails = standIn.Mails();
@@ -117,7 +118,7 @@ TEST_F(BugReportRendering, AResultThatComesAfterTheWindowStillCounts)
     OpenAndFill("The model is upside down");
     auto* const window = user.Find<BugReportWindow>();
     Frames(2);
-    static_cast<Button*>(user.Find("send"))->Click();
+    static_cast<Button*>(user.Find("sendButton"))->Click();
     window->Close();
     delete window;
     ASSERT_TRUE(RunUntil([&] { return sent.size() == 1; }));
@@ -128,9 +129,9 @@ TEST_F(BugReportRendering, AResultThatComesAfterTheWindowStillCounts)
 TEST_F(BugReportRendering, AMailWithoutAReceiverFailsAndCanBeTriedAgain)
 {
     OpenAndFill("The model is upside down");
-    user.Click("send");
+    user.Click("sendButton");
     ASSERT_TRUE(RunUntil([&] { return failed.size() == 1; }));
-    EXPECT_TRUE(static_cast<Button*>(user.Find("send"))->IsInteractable());
+    EXPECT_TRUE(static_cast<Button*>(user.Find("sendButton"))->IsInteractable());
     EXPECT_EQ(sent.size(), 0);
 }
 

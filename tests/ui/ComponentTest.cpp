@@ -1,6 +1,6 @@
-#include "tests/ui/support/InterfaceFixture.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Ownership.h"
+#include "tests/ui/support/InterfaceFixture.h"
 #include "ui/controls/Dropdown.h"
 #include "ui/controls/Scrollbar.h"
 #include "ui/controls/Slider.h"
@@ -201,7 +201,9 @@ TEST_F(ComponentTest, APanelIsDraggedAndResizedWithinTheCanvas)
                 ScalableWindow { objectName: "scalable"; dragEventObject: grip; useRelativeScale: true; minScale: Qt.size(0.5, 0.5); maxScale: Qt.size(2, 2) } }
             Item {})");
     auto& panel = Get("panel");
-    const auto drag = [&](const QString& handle, QPoint by) { user.Drag(user.CentreOf(&Get(handle)), user.CentreOf(&Get(handle)) + by); };
+    const auto drag = [&](const QString& handle, QPoint by) {
+        user.Drag(user.CentreOf(&Get(handle)), user.CentreOf(&Get(handle)) + by);
+    };
     drag("bar", {100, 40});
     EXPECT_EQ(panel.position().toPoint(), QPoint(750, 360));
     EXPECT_EQ(panel.parentItem()->childItems().last(), &panel);

@@ -68,7 +68,7 @@ TEST_F(FileDialogRendering, ADesktopUsesQtsDialogsAndAnswersACancelWithNothing)
     QQuickItem* const window = stage.Window().contentItem();
     user.Click(user.Find("Heart.mvr", window));
     user.Screenshot("file-dialog-open");
-    user.Click(user.Find("Open", window));
+    user.Click(user.Find("Select", window));
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }, 5s));
 
     Dialogs().SaveFile(&stage, "Keep", folder, "Untitled", "mvr", notePath);
@@ -77,10 +77,17 @@ TEST_F(FileDialogRendering, ADesktopUsesQtsDialogsAndAnswersACancelWithNothing)
     user.Click(user.Find("Save", window));
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }, 5s));
 
+    Dialogs().SaveFile(&stage, "Keep", folder, "Heart", "mvr", notePath);
+    user.Click(user.Find("Save", window));
+    user.Find("Replace the file?");
+    user.Click("Cancel");
+    user.WaitUntilGone("Replace");
+
     Dialogs().OpenFolder(&stage, "Folder", folder, false, notePaths);
     user.Click(user.Find("Cancel", window));
-    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }, 5s));
-    EXPECT_THAT(answers, ElementsAre(ElementsAre(folder + "/Heart.mvr"), ElementsAre(folder + "/Untitled.mvr"), ElementsAre()));
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 4; }, 5s));
+    EXPECT_THAT(answers, ElementsAre(ElementsAre(folder + "/Heart.mvr"), ElementsAre(folder + "/Untitled.mvr"),
+                                     ElementsAre(""), ElementsAre()));
     EXPECT_TRUE(Windows().ActiveWindows().empty());
 }
 

@@ -22,8 +22,11 @@ const QPoint EmptySpace(1200, 700);
 
 TEST(TooltipTest, ItFlipsAwayFromTheEdges)
 {
-    const std::pair<QPointF, QPointF> cases[] = {{{500, 300}, {515, 320}}, {{500, 590}, {505, 545}}, {{990, 590}, {885, 545}},
-                                                 {{990, 300}, {885, 320}}, {{0, 0}, {15, 20}}};
+    const std::pair<QPointF, QPointF> cases[] = {{{500, 300}, {515, 320}},
+                                                 {{500, 590}, {505, 545}},
+                                                 {{990, 590}, {885, 545}},
+                                                 {{990, 300}, {885, 320}},
+                                                 {{0, 0}, {15, 20}}};
     for (const auto& [pointer, topLeft] : cases)
         EXPECT_EQ(Tooltip::Place({100, 40}, pointer, {0, 0, 1000, 600}).topLeft(), topLeft);
 }

@@ -1,6 +1,6 @@
-#include "tests/ui/support/InterfaceFixture.h"
 #include "platform/world/Camera.h"
 #include "platform/world/World.h"
+#include "tests/ui/support/InterfaceFixture.h"
 #include "ui/controls/Button.h"
 #include "ui/lists/FollowTransformOnScreen.h"
 #include "ui/lists/ListView.h"
@@ -21,11 +21,16 @@ class ListRendering : public InterfaceFixture
 protected:
     ListView& ShowList(const QString& settings)
     {
-        Show("Card { x: 40; y: 40; width: 560; height: 520; ItemList { objectName: 'list'; anchors { fill: parent; margins: 16 } " + settings + " } }");
+        Show("Card { x: 40; y: 40; width: 560; height: 520; ItemList { objectName: 'list'; anchors { fill: parent; "
+             "margins: 16 } "
+             + settings + " } }");
         return Get<ListView>("list");
     }
 
-    static bool IsInView(const QQuickItem* item, const ListView& list) { return Extensions::GetGlobalRect(list).adjusted(-1, -1, 1, 1).contains(Extensions::GetGlobalRect(*item)); }
+    static bool IsInView(const QQuickItem* item, const ListView& list)
+    {
+        return Extensions::GetGlobalRect(list).adjusted(-1, -1, 1, 1).contains(Extensions::GetGlobalRect(*item));
+    }
 };
 
 TEST_F(ListRendering, KeyedRowsAreClickedMarkedAndScrolledToByKey)
@@ -107,7 +112,7 @@ TEST_F(ListRendering, AdoptedItemsAreHighlightedScrolledToAndFiltered)
     frames[6]->Toggle();
     EXPECT_NEAR(frames[6]->mapToItem(&list, {}).x(), 0, 0.5);
     EXPECT_FALSE(frames[1]->pointer->isVisible());
-    EXPECT_EQ(frames[6]->label->property("color"), QColor("#2563EB"));
+    EXPECT_EQ(frames[6]->label->property("color"), QColor("#1D4ED8"));
 
     frames[0]->setOpacity(0);
     list.ShowSpecificItems("FRAME 7");

@@ -1,5 +1,5 @@
-#include "tests/ui/support/InterfaceFixture.h"
 #include "platform/system/Files.h"
+#include "tests/ui/support/InterfaceFixture.h"
 #include "ui/mail/SendEmailWindow.h"
 #include "ui/message/CustomWindow.h"
 #include "ui/profiles/InputFieldEmail.h"
@@ -17,7 +17,10 @@ using testing::ElementsAre;
 
 void WriteProfiles(const QByteArray& active = "null")
 {
-    WriteFile(Personalization::GetFilePath(), R"({"allusers":[{"email":"anna@example.org"},{"Email":"bob@exzmple.org"},{"Email":"<b>ILYA@exzmple.org"}],"ActiveUserEmail":)" + active + "}");
+    WriteFile(
+        Personalization::GetFilePath(),
+        R"({"allusers":[{"email":"anna@example.org"},{"Email":"bob@exzmple.org"},{"Email":"<b>ILYA@exzmple.org"}],"ActiveUserEmail":)"
+            + active + "}");
 }
 
 QString ActiveAddress()
@@ -31,7 +34,9 @@ TEST(ProfileTest, EveryChangeReachesTheFileBeforeItsEvents)
     QStringList events;
     const QObject listener;
     const auto note = [&](auto signal, const QString& name) {
-        QObject::connect(&Personalization::Events(), signal, &listener, [&events, name](const UserPtr& user) { events << name + " " + (user ? user->Email : "none"); });
+        QObject::connect(&Personalization::Events(), signal, &listener, [&events, name](const UserPtr& user) {
+            events << name + " " + (user ? user->Email : "none");
+        });
     };
     note(&PersonalizationEvents::OnUserNew, "new");
     note(&PersonalizationEvents::OnUserDelete, "deleted");
@@ -40,7 +45,8 @@ TEST(ProfileTest, EveryChangeReachesTheFileBeforeItsEvents)
     Personalization::AddUser("a");
     Personalization::ChangeActiveUser("b");
     Personalization::AddUser("a");
-    EXPECT_EQ(ReadFile(Personalization::GetFilePath()), R"({"AllUsers":[{"Email":"a"},{"Email":"b"}],"ActiveUserEmail":"b"})");
+    EXPECT_EQ(ReadFile(Personalization::GetFilePath()),
+              R"({"AllUsers":[{"Email":"a"},{"Email":"b"}],"ActiveUserEmail":"b"})");
     Personalization::DeleteUser("B");
     Personalization::DeleteUser("b");
     Personalization::ChangeActiveUser("");
@@ -94,7 +100,8 @@ TEST_F(EmailFieldRendering, TypingOffersEarlierAddressesAndTheKeysPickOne)
     EXPECT_THAT(Offered(), ElementsAre("anna@example.org", "<b>ILYA@exzmple.org"));
     EXPECT_TRUE(user.Sees("<b>ILYA@exzmple.org"));
     EXPECT_TRUE(InputFieldHistoryItem::Highlighted("ILYA@a", "a", Qt::blue).startsWith("ILY<color=#0000FF>A</color>"));
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return})
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return})
         user.Key(key);
     EXPECT_EQ(record->Email, "anna@example.org");
     EXPECT_EQ(ActiveAddress(), "anna@example.org");
@@ -144,12 +151,12 @@ TEST_F(EmailFieldRendering, WhatIsSentIsWhatIsShown)
     record->Email = "other@example.org";
     window = Open();
     QSignalSpy sent(window, &SendEmailWindow::OnSendClick);
-    user.Click("send");
-    user.Click("send");
+    user.Click("sendButton");
+    user.Click("sendButton");
     EXPECT_EQ(record->Email, "preset@example.org") << "the active user's address is the one on screen";
     user.Click("email");
     user.Type("!");
-    user.Click("send");
+    user.Click("sendButton");
     EXPECT_EQ(sent.size(), 2);
     EXPECT_TRUE(user.Sees("This is not a valid e-mail address"));
 }
@@ -158,7 +165,8 @@ using ActivityTest = InterfaceFixture;
 
 TEST_F(ActivityTest, ANewMarkerGoesOnceThereIsAUser)
 {
-    Show(R"(Badge { id: badge; text: "New" } Button { ActivityNew { name: "quiz"; graphic: badge } ActivityOnSelect {} })");
+    Show(
+        R"(Badge { id: badge; text: "New" } Button { ActivityNew { name: "quiz"; graphic: badge } ActivityOnSelect {} })");
     EXPECT_TRUE(user.Sees("New"));
     Personalization::AddUser("anna@example.org");
     EXPECT_FALSE(user.Sees("New"));

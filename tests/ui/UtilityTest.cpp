@@ -8,8 +8,8 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
-#include <numeric>
 #include <gmock/gmock.h>
+#include <numeric>
 
 namespace movra::test {
 namespace {
@@ -32,7 +32,8 @@ TEST(ExtensionsTest, RectanglesAndTexts)
 {
     const QRectF target(0, 0, 100, 50);
     EXPECT_EQ(Extensions::GetSidesProtrude(target, target), SidesProtrude{});
-    EXPECT_EQ(Extensions::GetSidesProtrude(target.translated(1, -2), target, {.Left = 4, .Top = 5}), (SidesProtrude{3, 1, 7, 0}));
+    EXPECT_EQ(Extensions::GetSidesProtrude(target.translated(1, -2), target, {.Left = 4, .Top = 5}),
+              (SidesProtrude{3, 1, 7, 0}));
     EXPECT_EQ(Extensions::GetInteraction(target, {90, 40, 50, 50}), QRectF(90, 40, 10, 10));
     EXPECT_EQ(Extensions::GetInteraction(target, {100, 0, 5, 5}), QRectF(100, 0, 0, 5));
     EXPECT_EQ(Extensions::GetInteraction(target, {101, 0, 5, 5}), QRectF());
@@ -44,7 +45,8 @@ using ItemToolsTest = InterfaceFixture;
 
 TEST_F(ItemToolsTest, WalksHitsAndRebuildsItems)
 {
-    QQuickItem* const page = Show(R"(Panel { objectName: "A"; width: 90; height: 90; scale: 2; Item { objectName: "A1"; Item { objectName: "A2" } } }
+    QQuickItem* const page = Show(
+        R"(Panel { objectName: "A"; width: 90; height: 90; scale: 2; Item { objectName: "A1"; Item { objectName: "A2" } } }
                                      Row { objectName: "B"; Panel { objectName: "B1"; width: 90; height: 90 } })");
     QStringList names;
     for (const auto* item : Extensions::GetAllChildren(*page))
@@ -82,7 +84,8 @@ TEST(MarkupTest, OnlyAllowedTagsAreMarkup)
 TEST(MarkupTest, TagsNeedNotNestOrClose)
 {
     QTextDocument document;
-    document.setHtml(Markup::ToHtml("<line-indent=2%><b><b>a</b><color=#FF000080>b</b></b>c</color><size=-4><sub>d", 24, 1000));
+    document.setHtml(
+        Markup::ToHtml("<line-indent=2%><b><b>a</b><color=#FF000080>b</b></b>c</color><size=-4><sub>d", 24, 1000));
     const auto format = [&](int index) {
         QTextCursor cursor(&document);
         cursor.setPosition(index + 1);

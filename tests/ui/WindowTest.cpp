@@ -1,5 +1,5 @@
-#include "tests/ui/support/InterfaceFixture.h"
 #include "core/texts/TextFieldData.h"
+#include "tests/ui/support/InterfaceFixture.h"
 #include "ui/loading/LoadingWindow.h"
 #include "ui/message/CustomWindow.h"
 #include "ui/system/AppWindow.h"
@@ -48,7 +48,8 @@ TEST_F(WindowTest, EachKindHasItsRuleForASecondRequest)
     EXPECT_EQ(first->Data(), record);
     EXPECT_EQ(opened.size(), 1);
 
-    auto* const second = Windows().Create<AskUserNameWindow>({"ui/system/AskUserNameTemplate.qml", WindowKind::CloseOlder});
+    auto* const second =
+        Windows().Create<AskUserNameWindow>({"ui/system/AskUserNameTemplate.qml", WindowKind::CloseOlder});
     EXPECT_TRUE(first->IsClosing());
     auto* const box = CreateCustomWindow(Windows(), {});
     auto* const anotherBox = CreateCustomWindow(Windows(), {});
@@ -64,7 +65,9 @@ TEST_F(WindowTest, EachKindHasItsRuleForASecondRequest)
 TEST_F(WindowTest, TheShadowStaysRightBehindTheTopmostWindow)
 {
     QQuickItem* const shadow = context.Get<WindowBackgroundShadow>().Shadow();
-    const auto above = [&] { return Windows().Content()->childItems().value(Windows().Content()->childItems().indexOf(shadow) + 1); };
+    const auto above = [&] {
+        return Windows().Content()->childItems().value(Windows().Content()->childItems().indexOf(shadow) + 1);
+    };
     EXPECT_FALSE(shadow->isVisible());
     auto* const lower = CreateAppWindow(Windows());
     auto* const upper = CreateCustomWindow(Windows(), {});
@@ -95,7 +98,10 @@ TEST_F(WindowTest, AMessageBoxRunsItsActionOnceAndThenCloses)
     QStringList events;
     CreateCustomWindow(Windows(), {.Text = "Sure?",
                                    .Buttons = {{.Label = "Fail", .OnClick = [] { throw Error("It failed"); }},
-                                               {.Label = "Quit", .MainButton = true, .DestructiveButton = true, .OnClick = [&] { events << "action"; }}},
+                                               {.Label = "Quit",
+                                                .MainButton = true,
+                                                .DestructiveButton = true,
+                                                .OnClick = [&] { events << "action"; }}},
                                    .OnCloseEvent = [&] { events << "closed"; },
                                    .OnOutsideClickEvent = [&] { events << "outside"; }});
     EXPECT_EQ(user.Find<CustomWindowButtonView>()->Kind(), Button::Destructive);
@@ -181,7 +187,8 @@ TEST_F(WindowTest, OnlyTheButtonsOfTheNameWindowRaiseItsEvents)
     const auto open = [&] {
         Advance(0.2s);
         auto* const window = CreateAskUserNameWindow(Windows());
-        QObject::connect(window, &AskUserNameWindow::OnAccept, [&](const auto& data) { events << data.Name + "/" + data.Group; });
+        QObject::connect(window, &AskUserNameWindow::OnAccept,
+                         [&](const auto& data) { events << data.Name + "/" + data.Group; });
         QObject::connect(window, &AskUserNameWindow::OnCancel, [&] { events << "cancel"; });
         Frames(2);
     };

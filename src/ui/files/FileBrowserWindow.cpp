@@ -33,7 +33,9 @@ bool FileBrowserWindow::Offers(const QFileInfo& entry) const
     if (entry.isDir() || Data()->PicksFolders)
         return entry.isDir();
     const QStringList extensions = Data()->Filters.value(_filter->Value()).Extensions;
-    return extensions.isEmpty() || std::ranges::any_of(extensions, [&](const QString& extension) { return entry.fileName().endsWith(extension, Qt::CaseInsensitive); });
+    return extensions.isEmpty() || std::ranges::any_of(extensions, [&](const QString& extension) {
+               return entry.fileName().endsWith(extension, Qt::CaseInsensitive);
+           });
 }
 
 void FileBrowserWindow::Enter(const QString& path)
@@ -47,7 +49,8 @@ void FileBrowserWindow::Enter(const QString& path)
 void FileBrowserWindow::Refresh()
 {
     QList<QVariantMap> records;
-    for (const auto& entry : _folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::LocaleAware)) {
+    for (const auto& entry :
+         _folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::LocaleAware)) {
         if (Offers(entry)) {
             records.append({{"name", entry.fileName()},
                             {"path", entry.absoluteFilePath()},
@@ -99,7 +102,8 @@ void FileBrowserWindow::Close()
 
 FileBrowserWindow* CreateFileBrowserWindow(WindowFactory& factory, FileBrowserData data)
 {
-    return factory.Create<FileBrowserWindow>({"ui/files/FileBrowserTemplate.qml", WindowKind::CloseOlder}, std::make_shared<FileBrowserData>(std::move(data)));
+    return factory.Create<FileBrowserWindow>({"ui/files/FileBrowserTemplate.qml", WindowKind::CloseOlder},
+                                             std::make_shared<FileBrowserData>(std::move(data)));
 }
 
 } // namespace movra::ui

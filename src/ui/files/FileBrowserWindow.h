@@ -23,8 +23,8 @@ struct FileBrowserData
     IFileDialogs::PathsCallback Callback{};
 };
 
-/// A file browser for touch screens. A tap enters a folder or marks a file; when folders are asked for, the answer is the
-/// marked ones, or else the one that is open.
+/// A file browser for touch screens. A tap enters a folder or marks a file; when folders are asked for, the answer is
+/// the marked ones, or else the one that is open.
 class FileBrowserWindow : public Window<FileBrowserData>
 {
     Q_OBJECT

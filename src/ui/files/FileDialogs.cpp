@@ -10,7 +10,8 @@ namespace {
 
 ExtensionFilters FiltersFor(const QString& extension)
 {
-    return extension.isEmpty() ? ExtensionFilters() : ExtensionFilters{{extension.section('.', -1).toUpper(), {extension}}};
+    return extension.isEmpty() ? ExtensionFilters()
+                               : ExtensionFilters{{extension.section('.', -1).toUpper(), {extension}}};
 }
 
 template <class Answer> auto While(QPointer<QObject> owner, std::function<void(const Answer&)> callback)
@@ -23,19 +24,24 @@ template <class Answer> auto While(QPointer<QObject> owner, std::function<void(c
 
 } // namespace
 
-void FileDialogs::OpenFile(QObject* owner, const QString& title, const QString& directory, const QString& extension, bool multiselect, IFileDialogs::PathsCallback callback)
+void FileDialogs::OpenFile(QObject* owner, const QString& title, const QString& directory, const QString& extension,
+                           bool multiselect, IFileDialogs::PathsCallback callback)
 {
-    _platform.OpenFilePanelAsync(title, directory, FiltersFor(extension), multiselect, While(owner, std::move(callback)));
+    _platform.OpenFilePanelAsync(title, directory, FiltersFor(extension), multiselect,
+                                 While(owner, std::move(callback)));
 }
 
-void FileDialogs::OpenFolder(QObject* owner, const QString& title, const QString& directory, bool multiselect, IFileDialogs::PathsCallback callback)
+void FileDialogs::OpenFolder(QObject* owner, const QString& title, const QString& directory, bool multiselect,
+                             IFileDialogs::PathsCallback callback)
 {
     _platform.OpenFolderPanelAsync(title, directory, multiselect, While(owner, std::move(callback)));
 }
 
-void FileDialogs::SaveFile(QObject* owner, const QString& title, const QString& directory, const QString& defaultName, const QString& extension, IFileDialogs::PathCallback callback)
+void FileDialogs::SaveFile(QObject* owner, const QString& title, const QString& directory, const QString& defaultName,
+                           const QString& extension, IFileDialogs::PathCallback callback)
 {
-    _platform.SaveFilePanelAsync(title, directory, defaultName, FiltersFor(extension), While(owner, std::move(callback)));
+    _platform.SaveFilePanelAsync(title, directory, defaultName, FiltersFor(extension),
+                                 While(owner, std::move(callback)));
 }
 
 } // namespace movra::ui

@@ -14,9 +14,12 @@ public:
     explicit FileDialogs(IFileDialogs& platform) : _platform(platform) {}
 
     /// An empty `extension` offers every file.
-    void OpenFile(QObject* owner, const QString& title, const QString& directory, const QString& extension, bool multiselect, IFileDialogs::PathsCallback callback);
-    void OpenFolder(QObject* owner, const QString& title, const QString& directory, bool multiselect, IFileDialogs::PathsCallback callback);
-    void SaveFile(QObject* owner, const QString& title, const QString& directory, const QString& defaultName, const QString& extension, IFileDialogs::PathCallback callback);
+    void OpenFile(QObject* owner, const QString& title, const QString& directory, const QString& extension,
+                  bool multiselect, IFileDialogs::PathsCallback callback);
+    void OpenFolder(QObject* owner, const QString& title, const QString& directory, bool multiselect,
+                    IFileDialogs::PathsCallback callback);
+    void SaveFile(QObject* owner, const QString& title, const QString& directory, const QString& defaultName,
+                  const QString& extension, IFileDialogs::PathCallback callback);
 
 private:
     IFileDialogs& _platform;

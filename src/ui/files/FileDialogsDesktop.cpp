@@ -1,7 +1,10 @@
 #include "ui/files/FileDialogsDesktop.h"
 
 #include "core/texts/TextFieldData.h"
+#include "core/texts/TextIds.h"
 #include "ui/files/TextIds.h"
+#include "ui/message/CustomWindow.h"
+#include "ui/text/Markup.h"
 
 #include <QDir>
 
@@ -20,34 +23,61 @@ QStringList NameFilters(const ExtensionFilters& filters)
 DesktopDialogRequest Request(const QString& title, const QString& directory, IFileDialogs::PathsCallback callback)
 {
     const QString folder = !directory.isEmpty() && QDir(directory).exists() ? directory : QDir::homePath();
-    return {.Properties = {{"title", title}, {"currentFolder", QUrl::fromLocalFile(folder)}}, .Callback = std::move(callback)};
+    return {.Properties = {{"title", title}, {"currentFolder", QUrl::fromLocalFile(folder)}},
+            .Callback = std::move(callback)};
 }
 
 void Show(WindowFactory& factory, DesktopDialogRequest request)
 {
-    factory.Create<DesktopDialogWindow>({"ui/files/DesktopDialogTemplate.qml", WindowKind::CloseOlder}, std::make_shared<DesktopDialogRequest>(std::move(request)));
+    factory.Create<DesktopDialogWindow>({"ui/files/DesktopDialogTemplate.qml", WindowKind::CloseOlder},
+                                        std::make_shared<DesktopDialogRequest>(std::move(request)));
+}
+
+// Qt's own dialog overwrites without asking, so the question is always ours.
+void ConfirmOverwrite(WindowFactory& factory, const QString& path, const IFileDialogs::PathCallback& callback)
+{
+    if (!QFileInfo::exists(path)) {
+        callback(path);
+        return;
+    }
+    using core::TextFieldData;
+    const auto answer = std::make_shared<QString>();
+    CreateCustomWindow(factory, {.Title = TextFieldData::GetText(TextId::ReplaceFileTitle),
+                                 .Text = Markup::Escape(QFileInfo(path).fileName()),
+                                 .Buttons = {{.Label = TextFieldData::GetText(TextId::ReplaceFile),
+                                              .DestructiveButton = true,
+                                              .OnClick = [answer, path] { *answer = path; }},
+                                             {.Label = TextFieldData::GetText(TextId::Cancel)}},
+                                 .OnCloseEvent = [answer, callback] { callback(*answer); }});
 }
 
 } // namespace
 
-void FileDialogsDesktop::OpenFilePanelAsync(const QString& title, const QString& directory, const ExtensionFilters& extensions, bool multiselect, PathsCallback callback)
+void FileDialogsDesktop::OpenFilePanelAsync(const QString& title, const QString& directory,
+                                            const ExtensionFilters& extensions, bool multiselect,
+                                            PathsCallback callback)
 {
     auto request = Request(title, directory, std::move(callback));
-    request.Properties.insert({{"fileMode", multiselect ? "OpenFiles" : "OpenFile"}, {"nameFilters", NameFilters(extensions)}});
+    request.Properties.insert(
+        {{"fileMode", multiselect ? "OpenFiles" : "OpenFile"}, {"nameFilters", NameFilters(extensions)}});
     Show(_windowFactory, std::move(request));
 }
 
-void FileDialogsDesktop::OpenFolderPanelAsync(const QString& title, const QString& directory, bool, PathsCallback callback)
+void FileDialogsDesktop::OpenFolderPanelAsync(const QString& title, const QString& directory, bool,
+                                              PathsCallback callback)
 {
     auto request = Request(title, directory, std::move(callback));
     request.PicksFolder = true;
     Show(_windowFactory, std::move(request));
 }
 
-void FileDialogsDesktop::SaveFilePanelAsync(const QString& title, const QString& directory, const QString& defaultName, const ExtensionFilters& extensions, PathCallback callback)
+void FileDialogsDesktop::SaveFilePanelAsync(const QString& title, const QString& directory, const QString& defaultName,
+                                            const ExtensionFilters& extensions, PathCallback callback)
 {
     const QString extension = Normalized(extensions).value(0).Extensions.value(0);
-    auto request = Request(title, directory, [callback](const QStringList& paths) { callback(paths.value(0)); });
+    auto request = Request(title, directory, [&factory = _windowFactory, callback](const QStringList& paths) {
+        ConfirmOverwrite(factory, paths.value(0), callback);
+    });
     const QDir folder(request.Properties["currentFolder"].toUrl().toLocalFile());
     request.Properties.insert({{"fileMode", "SaveFile"},
                                {"nameFilters", NameFilters(extensions)},

@@ -13,9 +13,12 @@ class FileDialogsDesktop : public IFileDialogs
 public:
     explicit FileDialogsDesktop(WindowFactory& windowFactory) : _windowFactory(windowFactory) {}
 
-    void OpenFilePanelAsync(const QString& title, const QString& directory, const ExtensionFilters& extensions, bool multiselect, PathsCallback callback) override;
-    void OpenFolderPanelAsync(const QString& title, const QString& directory, bool multiselect, PathsCallback callback) override;
-    void SaveFilePanelAsync(const QString& title, const QString& directory, const QString& defaultName, const ExtensionFilters& extensions, PathCallback callback) override;
+    void OpenFilePanelAsync(const QString& title, const QString& directory, const ExtensionFilters& extensions,
+                            bool multiselect, PathsCallback callback) override;
+    void OpenFolderPanelAsync(const QString& title, const QString& directory, bool multiselect,
+                              PathsCallback callback) override;
+    void SaveFilePanelAsync(const QString& title, const QString& directory, const QString& defaultName,
+                            const ExtensionFilters& extensions, PathCallback callback) override;
 
 private:
     WindowFactory& _windowFactory;

@@ -30,14 +30,19 @@ public:
     virtual ~IFileDialogs() = default;
 
     /// These three would block the main loop, and no platform offers them: they throw.
-    QStringList OpenFilePanel(const QString& title, const QString& directory, const ExtensionFilters& extensions, bool multiselect);
+    QStringList OpenFilePanel(const QString& title, const QString& directory, const ExtensionFilters& extensions,
+                              bool multiselect);
     QStringList OpenFolderPanel(const QString& title, const QString& directory, bool multiselect);
-    QString SaveFilePanel(const QString& title, const QString& directory, const QString& defaultName, const ExtensionFilters& extensions);
+    QString SaveFilePanel(const QString& title, const QString& directory, const QString& defaultName,
+                          const ExtensionFilters& extensions);
 
     /// A cancelled dialog answers with nothing on desktops, and does not answer on phones.
-    virtual void OpenFilePanelAsync(const QString& title, const QString& directory, const ExtensionFilters& extensions, bool multiselect, PathsCallback callback) = 0;
-    virtual void OpenFolderPanelAsync(const QString& title, const QString& directory, bool multiselect, PathsCallback callback) = 0;
-    virtual void SaveFilePanelAsync(const QString& title, const QString& directory, const QString& defaultName, const ExtensionFilters& extensions, PathCallback callback) = 0;
+    virtual void OpenFilePanelAsync(const QString& title, const QString& directory, const ExtensionFilters& extensions,
+                                    bool multiselect, PathsCallback callback) = 0;
+    virtual void OpenFolderPanelAsync(const QString& title, const QString& directory, bool multiselect,
+                                      PathsCallback callback) = 0;
+    virtual void SaveFilePanelAsync(const QString& title, const QString& directory, const QString& defaultName,
+                                    const ExtensionFilters& extensions, PathCallback callback) = 0;
 };
 
 } // namespace movra::ui

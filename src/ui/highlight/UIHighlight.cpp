@@ -34,7 +34,8 @@ void UIHighlight::FollowTarget()
         return;
     }
     const QSizeF margin = _sizeOffset / 2;
-    const QRectF hole = mapRectFromScene(Extensions::GetGlobalRect(*_target)).adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
+    const QRectF hole = mapRectFromScene(Extensions::GetGlobalRect(*_target))
+                            .adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
     if (std::exchange(_hole, hole) != hole)
         emit Changed();
 }

@@ -57,7 +57,8 @@ void InputFieldHistory::ShowHistory(const QString& match)
 {
     QVariantList rows;
     for (const auto& option : _options.filter(match, Qt::CaseInsensitive))
-        rows.append(QVariantMap{{"option", option}, {"markup", InputFieldHistoryItem::Highlighted(option, match, _highlightColor)}});
+        rows.append(QVariantMap{{"option", option},
+                                {"markup", InputFieldHistoryItem::Highlighted(option, match, _highlightColor)}});
     SetRows(rows);
 }
 
@@ -82,12 +83,13 @@ void InputFieldHistory::AskToDelete(QString option)
         if (self)
             self->DeleteOption(option);
     };
-    CreateCustomWindow(*_windowFactory,
-                       {.Title = TextFieldData::GetText(TextId::DeleteOptionTitle) + " '" + option + "'?",
-                        .Text = TextFieldData::GetText(TextId::DeleteOptionText),
-                        .Buttons = {{.Label = TextFieldData::GetText(TextId::Delete), .DestructiveButton = true, .OnClick = remove},
-                                    {.Label = TextFieldData::GetText(TextId::Keep)}},
-                        .CloseOnOutsideClick = true});
+    CreateCustomWindow(
+        *_windowFactory,
+        {.Title = TextFieldData::GetText(TextId::DeleteOptionTitle) + " '" + option + "'?",
+         .Text = TextFieldData::GetText(TextId::DeleteOptionText),
+         .Buttons = {{.Label = TextFieldData::GetText(TextId::Delete), .DestructiveButton = true, .OnClick = remove},
+                     {.Label = TextFieldData::GetText(TextId::Keep)}},
+         .CloseOnOutsideClick = true});
 }
 
 void InputFieldHistory::DeleteOption(const QString& option)
@@ -142,7 +144,9 @@ void InputFieldHistory::StepSelection(int step)
 QString InputFieldHistoryItem::Highlighted(const QString& option, const QString& match, const QColor& color)
 {
     const qsizetype start = std::max<qsizetype>(0, option.indexOf(match, 0, Qt::CaseInsensitive));
-    return Markup::Escape(option.left(start)) + "<color=" + color.name().toUpper() + ">" + Markup::Escape(option.mid(start, match.size())) + "</color>" + Markup::Escape(option.mid(start + match.size()));
+    return Markup::Escape(option.left(start)) + "<color=" + color.name().toUpper() + ">"
+           + Markup::Escape(option.mid(start, match.size())) + "</color>"
+           + Markup::Escape(option.mid(start + match.size()));
 }
 
 void InputFieldHistoryItem::Awake()

@@ -20,7 +20,8 @@ void FollowTransformOnScreen::LateTick()
     if (!camera)
         return;
     const Vec3 screen = camera->WorldToScreenPoint(_target->Position());
-    Item()->setPosition(Stage::Of(this)->FromScreen(Item()->parentItem(), {screen.x, screen.y}) - Item()->boundingRect().center());
+    Item()->setPosition(Stage::Of(this)->FromScreen(Item()->parentItem(), {screen.x, screen.y})
+                        - Item()->boundingRect().center());
 }
 
 } // namespace movra::ui

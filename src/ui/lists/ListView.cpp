@@ -15,11 +15,13 @@ void UpdateItemVisual(bool selected, const QQuickItem& item)
 {
     const auto descendants = Extensions::GetAllChildren(item);
     const auto setOnFirst = [&](QStringView name, const char* property, const QVariant& value) {
-        const auto found = std::ranges::find_if(descendants, [name](const auto* child) { return child->objectName() == name; });
+        const auto found =
+            std::ranges::find_if(descendants, [name](const auto* child) { return child->objectName() == name; });
         if (found != descendants.end())
             (*found)->setProperty(property, value);
     };
-    const QColor color = core::ColorConfig::GetInstance().GetColor(core::ColorType::Text, selected ? 1 : 0, selected ? SelectedColorId : UnselectedColorId);
+    const QColor color = core::ColorConfig::GetInstance().GetColor(core::ColorType::Text, selected ? 1 : 0,
+                                                                   selected ? SelectedColorId : UnselectedColorId);
     setOnFirst(u"Pointer", "visible", selected);
     setOnFirst(u"Label colored", "color", color);
     setOnFirst(u"Icon colored", "color", color);
@@ -35,7 +37,9 @@ void ListView::InitList(const std::vector<ListEntry>& items)
     for (const auto& entry : items) {
         const QString caption = QString(entry.Caption).replace("&quot;", "\"");
         const int number = int(_allRows.size()) + 1;
-        _allRows.push_back({caption, {{"key", entry.Key}, {"number", number}, {"caption", caption}, {"hasIconButton", entry.HasIconButton}}});
+        _allRows.push_back(
+            {caption,
+             {{"key", entry.Key}, {"number", number}, {"caption", caption}, {"hasIconButton", entry.HasIconButton}}});
         _currentItemStrings[entry.Key] = entry.Caption;
     }
     _selectedKey = -1;
@@ -67,7 +71,8 @@ void ListView::ResetSelection()
 void ListView::ScrollToSelectedRow()
 {
     const auto& records = _rows.Records();
-    const auto found = std::ranges::find_if(records, [this](const auto& record) { return record["key"] == _selectedKey; });
+    const auto found =
+        std::ranges::find_if(records, [this](const auto& record) { return record["key"] == _selectedKey; });
     if (found == records.end())
         return;
     QMetaObject::invokeMethod(_rowView, "forceLayout");

@@ -121,7 +121,10 @@ class SearchOnListView : public ComponentOn<ListView>
     Q_PROPERTY(movra::ui::InputField* searchInputField MEMBER _searchInputField)
 
 protected:
-    void Awake() override { connect(_searchInputField, &InputField::ValueChanged, &Own(), &ListView::ShowSpecificItems); }
+    void Awake() override
+    {
+        connect(_searchInputField, &InputField::ValueChanged, &Own(), &ListView::ShowSpecificItems);
+    }
 
 private:
     QPointer<InputField> _searchInputField;

@@ -25,7 +25,8 @@ QString EntryName(EmailType type)
 
 Task<> EmailProvider::Load()
 {
-    const auto entries = co_await _remoteConfigProvider.GetTitleData<std::vector<Json>>(core::AppConfig::GetInstance().EmailsKey);
+    const auto entries =
+        co_await _remoteConfigProvider.GetTitleData<std::vector<Json>>(core::AppConfig::GetInstance().EmailsKey);
     std::vector<Email> emails;
     for (const Json& entry : entries)
         emails.push_back({Field<QString>(entry, "Name"), Field<QString>(entry, "Value")});

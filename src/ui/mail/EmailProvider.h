@@ -18,7 +18,9 @@ enum class EmailType { BugReport = 0, RateFeedback = 2, SurveyFeedback = 3 };
 class EmailProvider : public QObject
 {
 public:
-    explicit EmailProvider(core::IRemoteConfigProvider& remoteConfigProvider) : _remoteConfigProvider(remoteConfigProvider) {}
+    explicit EmailProvider(core::IRemoteConfigProvider& remoteConfigProvider)
+        : _remoteConfigProvider(remoteConfigProvider)
+    {}
 
     /// Starts reading the list; a failure is logged and leaves it empty.
     void Initialize() { Spawn(this, Load()); }

@@ -11,7 +11,7 @@ SendEmailWindow {
     DialogFrame {
         icon: "mail"
         titleId: TextId.SendByEmail
-        buttons: Button { id: sendButton; objectName: "send"; kind: Button.Main; icon: "send"; textId: TextId.Send }
+        buttons: Button { id: sendButton; objectName: "sendButton"; kind: Button.Main; icon: "send"; textId: TextId.Send }
 
         InputField { id: nameField; objectName: "name"; icon: "person"; labelId: TextId.YourName; Layout.fillWidth: true }
         EmailField { id: emailField; Layout.fillWidth: true }

@@ -11,8 +11,8 @@ struct SendEmailData
     QString Email{};
 };
 
-/// Asks for a name and an address before results are mailed. It writes them into its caller's record, and leaves sending
-/// and closing to that caller.
+/// Asks for a name and an address before results are mailed. It writes them into its caller's record, and leaves
+/// sending and closing to that caller.
 class SendEmailWindow : public Window<SendEmailData>
 {
     Q_OBJECT

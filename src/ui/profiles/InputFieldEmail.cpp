@@ -11,7 +11,8 @@ namespace movra::ui {
 
 bool InputFieldEmail::Validate(const QString& value)
 {
-    static const QRegularExpression pattern(R"(^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$)", QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression pattern(R"(^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$)",
+                                            QRegularExpression::UseUnicodePropertiesOption);
     return pattern.match(value).hasMatch();
 }
 
@@ -34,7 +35,9 @@ void InputFieldEmail::Awake()
     if (const auto user = Personalization::ActiveUser())
         _history->SetValue(user->Email);
 
-    const auto guarded = [](void (*change)(const QString&)) { return [change](const QString& email) { Guarded([&] { change(email); }); }; };
+    const auto guarded = [](void (*change)(const QString&)) {
+        return [change](const QString& email) { Guarded([&] { change(email); }); };
+    };
     connect(&Own(), &InputField::ValueChanged, this, &InputFieldEmail::InputFieldValueChange);
     connect(_history, &InputFieldHistory::OnOptionAdd, this, guarded(&Personalization::AddUser));
     connect(_history, &InputFieldHistory::OnOptionDelete, this, guarded(&Personalization::DeleteUser));
@@ -53,7 +56,8 @@ void InputFieldEmail::InputFieldValueChange(const QString& value)
     if (valid)
         _error->HideError();
     else
-        _error->ShowError(core::TextFieldData::GetText(value.isEmpty() && _requireEmailOnStart ? TextId::EmailRequired : TextId::EmailInvalid));
+        _error->ShowError(core::TextFieldData::GetText(value.isEmpty() && _requireEmailOnStart ? TextId::EmailRequired
+                                                                                               : TextId::EmailInvalid));
     emit OnValueChange(value, valid);
 }
 

@@ -48,7 +48,8 @@ Profiles& Current()
 void SaveData()
 {
     const Profiles& profiles = Current();
-    Json file{{"AllUsers", Json::array()}, {"ActiveUserEmail", profiles.active ? Json(profiles.active->Email) : Json()}};
+    Json file{{"AllUsers", Json::array()},
+              {"ActiveUserEmail", profiles.active ? Json(profiles.active->Email) : Json()}};
     for (const auto& user : profiles.users)
         file["AllUsers"].push_back({{"Email", user->Email}});
     core::FileHandler::WriteBytesFile(profiles.path, WriteJson(file));

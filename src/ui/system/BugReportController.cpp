@@ -1,8 +1,8 @@
 #include "ui/system/BugReportController.h"
 
-#include "platform/system/Files.h"
 #include "core/mail/EmailSender.h"
 #include "platform/runtime/Async.h"
+#include "platform/system/Files.h"
 #include "platform/system/SystemPaths.h"
 
 #include <QBuffer>

@@ -40,7 +40,10 @@ public:
     bool IsEmailSent = false;
 
     /// Mails the report with its screenshot and the log, and tells `finished` whether that worked.
-    void Send(const Report& report, const std::function<void(bool)>& finished) { Spawn(this, Deliver(report, finished)); }
+    void Send(const Report& report, const std::function<void(bool)>& finished)
+    {
+        Spawn(this, Deliver(report, finished));
+    }
 
 private:
     Task<> Deliver(Report report, std::function<void(bool)> finished);

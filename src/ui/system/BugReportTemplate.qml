@@ -13,7 +13,7 @@ BugReportWindow {
         width: 1320
         icon: "bug_report"
         titleId: TextId.ReportProblem
-        buttons: Button { id: reportButton; objectName: "send"; kind: Button.Main; icon: "send"; textId: TextId.Send }
+        buttons: Button { id: reportButton; objectName: "sendButton"; kind: Button.Main; icon: "send"; textId: TextId.Send }
 
         RowLayout {
             spacing: Theme.padding

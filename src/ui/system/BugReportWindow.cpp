@@ -20,7 +20,9 @@ constexpr int ShortestMessage = 10;
 
 } // namespace
 
-void BugReportWindow::Inject(ScreenCapturer& screenCapturer, WindowBackgroundShadow& shadow, BugReportController& controller, EmailProvider& emailProvider, IDevice& device, IDisplay& display)
+void BugReportWindow::Inject(ScreenCapturer& screenCapturer, WindowBackgroundShadow& shadow,
+                             BugReportController& controller, EmailProvider& emailProvider, IDevice& device,
+                             IDisplay& display)
 {
     _screenCapturer = &screenCapturer;
     _shadow = &shadow;

@@ -30,7 +30,8 @@ class BugReportWindow : public Window<>
 public:
     static BugReportEvents& Events() { return BugReportController::Events(); }
 
-    void Inject(ScreenCapturer& screenCapturer, WindowBackgroundShadow& shadow, BugReportController& controller, EmailProvider& emailProvider, IDevice& device, IDisplay& display);
+    void Inject(ScreenCapturer& screenCapturer, WindowBackgroundShadow& shadow, BugReportController& controller,
+                EmailProvider& emailProvider, IDevice& device, IDisplay& display);
     void Close() override;
 
 protected:

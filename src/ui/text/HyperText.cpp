@@ -17,7 +17,8 @@ QString WithLinks(const QString& text, std::size_t count)
         const qsizetype close = text.indexOf('}', position);
         if (open < 0 || close < open)
             return text;
-        result += text.mid(position, open - position) + opening + text.mid(open + 1, close - open - 1) + "</link></color>";
+        result +=
+            text.mid(position, open - position) + opening + text.mid(open + 1, close - open - 1) + "</link></color>";
         position = close + 1;
     }
     return result + text.mid(position);

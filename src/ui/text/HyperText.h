@@ -17,7 +17,8 @@ class HyperText : public Widget
 public:
     using Actions = std::vector<std::function<void()>>;
 
-    /// Turns as many spans into links as there are actions. With too few spans, or braces out of order, there are no links.
+    /// Turns as many spans into links as there are actions. With too few spans, or braces out of order, there are no
+    /// links.
     void ConvertToHyperText(const QString& text, Actions actions);
     const QString& GetMarkup() const { return _markup; }
 

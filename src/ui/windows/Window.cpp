@@ -77,7 +77,7 @@ void WindowBase::SetCloseButton(Button* button)
 
 void WindowBase::SceneStartLoading()
 {
-    if (_closeOnSceneChange)
+    if (_closeOnSceneChange && !_closing)
         Close();
 }
 

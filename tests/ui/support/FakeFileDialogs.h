@@ -7,7 +7,8 @@ namespace movra::test {
 /// Answers every dialog at once with `answer`; an empty one is a cancelled dialog. Bind it as `ui::IFileDialogs`.
 struct FakeFileDialogs : ui::IFileDialogs
 {
-    void OpenFilePanelAsync(const QString&, const QString& directory, const ui::ExtensionFilters&, bool, PathsCallback callback) override
+    void OpenFilePanelAsync(const QString&, const QString& directory, const ui::ExtensionFilters&, bool,
+                            PathsCallback callback) override
     {
         OpenFolderPanelAsync({}, directory, false, callback);
     }
@@ -18,7 +19,8 @@ struct FakeFileDialogs : ui::IFileDialogs
         callback(answer);
     }
 
-    void SaveFilePanelAsync(const QString&, const QString& directory, const QString&, const ui::ExtensionFilters&, PathCallback callback) override
+    void SaveFilePanelAsync(const QString&, const QString& directory, const QString&, const ui::ExtensionFilters&,
+                            PathCallback callback) override
     {
         startFolders.append(directory);
         callback(answer.value(0));
