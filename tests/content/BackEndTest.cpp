@@ -198,13 +198,13 @@ TEST_F(BackEndTest, AnAdministratorIsListedByExactDeviceId)
     for (const auto& [id, isAdmin] : {std::pair{"abc", true}, {"ABC", false}}) {
         system.device.uniqueId = id;
         Admin admin(backEnd, system.device, system.reachability);
-        admin.Start();
+        admin.Initialize();
         ASSERT_TRUE(RunUntil([&] { return admin.Init(); }));
         EXPECT_EQ(admin.IsAdmin(), isAdmin);
     }
     system.reachability.isReachable = false;
     Admin offline(backEnd, system.device, system.reachability);
-    offline.Start();
+    offline.Initialize();
     EXPECT_FALSE(offline.Init());
 }
 
