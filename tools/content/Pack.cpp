@@ -48,12 +48,12 @@ public:
 
     void AddBundles(const QString& store)
     {
-        const QString folder = "Bundles/";
+        const QString folder = "Bundles";
         Catalog catalog;
         const auto add = [&](const QString& key, const QString& file) {
             const QByteArray bytes = ReadFile(file);
             const auto bundle = BundleLocation::For(key, bytes, CombinePath(store, folder));
-            _package.Add({BucketFolder + folder + bundle.primaryKey, Kind::Bundle}, bytes);
+            _package.Add({BucketFolder + folder + '/' + bundle.primaryKey, Kind::Bundle}, bytes);
             catalog.entries[key] = {bundle};
         };
         for (const Course& course : _content.courses)
