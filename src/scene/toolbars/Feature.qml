@@ -13,6 +13,8 @@ DoubleToggle {
     property bool sided: false
     property bool startsOn: false
     readonly property bool isOn: left.isOn || right.isOn
+    /// For an `InteractableSynchronized` that locks several features together.
+    readonly property alias interactableEvents: events
     readonly property LinkedToggles link: LinkedToggles { toggles: feature.sided ? null : feature }
 
     left: IconToggle {
@@ -20,6 +22,8 @@ DoubleToggle {
         icon: feature.icon
         tooltipId: feature.tooltipId
         isOn: feature.startsOn
+
+        ToggleInteractableEvents { id: events }
     }
     right: IconToggle {
         objectName: feature.name + "Right"
