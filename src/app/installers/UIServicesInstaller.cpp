@@ -6,6 +6,7 @@
 #include "platform/runtime/Context.h"
 #include "ui/InterfaceServices.h"
 #include "ui/global/GlobalButtons.h"
+#include "ui/mail/EmailProvider.h"
 #include "ui/recovery/AppRestarter.h"
 #include "ui/recovery/BooksReloader.h"
 
@@ -17,6 +18,7 @@ void UIServicesInstaller::InstallBindings(Context& context)
     context.Bind<core::SceneLoader>();
     context.Bind<core::PreSceneClose>();
     ui::BindInterfaceServices(context);
+    context.Bind<ui::EmailProvider>().Initialized();
     context.Bind<ui::GlobalButtons>().Ticked();
     context.Bind<ui::BooksReloader>().Eager();
     context.Bind<ui::AppRestarter>();

@@ -27,5 +27,7 @@ Item {
 
     GlobalButtonBar {
         anchors { right: parent.right; top: parent.top; margins: Theme.gapLarge }
+
+        SystemButtons {}
     }
 }

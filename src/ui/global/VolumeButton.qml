@@ -23,7 +23,7 @@ Item {
         anchors { top: button.bottom; topMargin: 12; horizontalCenter: button.horizontalCenter }
         visible: false
         width: Theme.target + Theme.gap
-        height: 280
+        height: 328
         elevation: 2
 
         OnSliderHover { id: cardHover }
@@ -31,11 +31,24 @@ Item {
         Slider {
             id: slider
             objectName: "masterVolume"
-            anchors.fill: parent
+            anchors { fill: parent; topMargin: Theme.gapSmall; bottomMargin: Theme.target + Theme.gapSmall }
             vertical: true
             Accessible.name: button.Accessible.name
 
             OnSliderHover { id: sliderHover }
+            SliderImage { target: mute; spriteOn: "volume_mute"; spriteOff: "volume_off" }
+
+            // Inside the slider, so that moving onto it does not count as leaving.
+            IconToggle {
+                id: mute
+                objectName: "mute"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom }
+                tinted: false
+                tooltipId: TextId.UnmuteSound
+                tooltipOnId: TextId.MuteSound
+
+                ToggleSlider { slider: slider }
+            }
         }
     }
 
