@@ -1,6 +1,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Ownership.h"
 #include "tests/ui/support/InterfaceFixture.h"
+#include "ui/buttons/Menu.h"
 #include "ui/controls/Dropdown.h"
 #include "ui/controls/Scrollbar.h"
 #include "ui/controls/Slider.h"
@@ -276,6 +277,38 @@ TEST_F(ComponentTest, TextsTakeTurnsWithoutOverlappingAndAnEmptyListShowsNothing
     }
     EXPECT_EQ(seen.size(), 3);
     EXPECT_EQ(Get("empty").property("text"), "");
+}
+
+struct CountingEntry : ButtonMenu
+{
+    CountingEntry(QQuickItem& button, bool isNeeded) : isNeeded(isNeeded)
+    {
+        setParent(&button);
+        Begin();
+    }
+    bool IsNeededOnScene() const override { return isNeeded; }
+    void Clicked() override { ++clicks; }
+
+    bool isNeeded;
+    int clicks = 0;
+};
+
+TEST_F(ComponentTest, AMenuEntryStaysOnlyWhereItIsNeeded)
+{
+    Show("Column { Button { objectName: 'needed' } Button { objectName: 'spare' } }");
+    const auto* const entry = new CountingEntry(Get("needed"), true);
+    new CountingEntry(Get("spare"), false);
+    user.Click("needed");
+    EXPECT_EQ(entry->clicks, 1);
+    EXPECT_FALSE(user.Sees("spare"));
+}
+
+TEST_F(ComponentTest, AnEditRebuildsTheLayoutAtOnce)
+{
+    Show(R"(Row { id: row; objectName: "row"
+                InputField { objectName: "field"; width: 100 + 10 * text.length; InputFieldLayout { layoutGroup: row } } })");
+    Get("field").setProperty("text", "abc");
+    EXPECT_EQ(Get("row").width(), 130);
 }
 
 TEST_F(ComponentTest, AnimationItemsComeFromTheChosenTemplateAndShareAGroup)

@@ -28,6 +28,19 @@ TEST_F(GalleryRendering, EveryControlIsDrawnInBothDirections)
     EXPECT_GT(user.CentreOf(&Get("main")).x(), user.CentreOf(&Get("standard")).x());
 }
 
+TEST_F(GalleryRendering, RichTextStartsOnTheSideOfItsScriptInEveryLanguage)
+{
+    for (const char* language : {"en", "ar"}) {
+        InstallTexts(language);
+        const std::unique_ptr<QQuickItem> page(Show(R"(RichLabel { width: 1920; markup: "Water and ice" }
+                                                       RichLabel { y: 100; width: 1920; markup: "الماء والجليد" })"));
+        const QImage picture = stage.Grab();
+        const auto isBlank = [&](int x, int y) { return picture.copy(x, y, 60, 30) == picture.copy(600, 400, 60, 30); };
+        EXPECT_TRUE(!isBlank(0, 0) && isBlank(1220, 0)) << language;
+        EXPECT_TRUE(isBlank(0, 66) && !isBlank(1220, 66)) << language;
+    }
+}
+
 TEST_F(GalleryRendering, AMessageBoxLiesAboveTheLoadingWindow)
 {
     auto* loading = CreateLoadingWindow(Windows());

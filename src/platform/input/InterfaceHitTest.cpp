@@ -35,12 +35,13 @@ void Collect(QQuickItem* item, QPointF scenePoint, QList<QPointer<QQuickItem>>& 
     const bool isFadedOut = item->opacity() == 0 && !item->isEnabled();
     if (!item->isVisible() || isFadedOut)
         return;
-    const bool contains = item->contains(item->mapFromScene(scenePoint));
+    const bool contains = (item->clip() || TakesPointer(item)) && item->contains(item->mapFromScene(scenePoint));
     if (item->clip() && !contains)
         return;
 
     QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
     auto child = children.cbegin();
     for (; child != children.cend() && (*child)->z() < 0; ++child)
         Collect(*child, scenePoint, hits);

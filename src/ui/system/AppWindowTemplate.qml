@@ -12,7 +12,13 @@ AppWindow {
         spacing: Theme.gapSmall
 
         AppEmblem { Layout.alignment: Qt.AlignHCenter }
-        Heading { text: "Movra"; font.pixelSize: Theme.fontTitle; topPadding: Theme.gap; Layout.alignment: Qt.AlignHCenter }
+        Heading {
+            text: "Movra"
+            font.pixelSize: Theme.fontTitle
+            topPadding: Theme.gap
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
         Badge { text: Texts.get(TextId.AppVersion) + " " + about.version; Layout.alignment: Qt.AlignHCenter }
         Label { text: about.company; topPadding: Theme.gapLarge; Layout.alignment: Qt.AlignHCenter }
         Caption { text: about.copyright; Layout.alignment: Qt.AlignHCenter }

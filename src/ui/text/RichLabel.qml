@@ -10,8 +10,8 @@ Label {
     text: Markup.ToHtml(markup, font.pixelSize, markup.includes("<line-indent") ? width : 0)
     textFormat: Text.RichText
     wrapMode: Text.Wrap
-    // Each paragraph starts on the side of its own script, so mirroring is undone here.
-    horizontalAlignment: LayoutMirroring.enabled ? Text.AlignRight : Text.AlignLeft
+    // Each paragraph starts on the side of its own script, whichever way the canvas runs.
+    horizontalAlignment: undefined
     verticalAlignment: Text.AlignTop
 
     Accessible.name: plainText
