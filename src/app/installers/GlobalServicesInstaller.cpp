@@ -1,5 +1,7 @@
 #include "app/installers/Installers.h"
 
+#include "content/analytics/CommonAnalyticsEventsAggregator.h"
+#include "content/analytics/PlayfabAnalyticsProvider.h"
 #include "content/backend/Admin.h"
 #include "content/backend/PlayFabClient.h"
 #include "content/backend/PlayFabService.h"
@@ -9,10 +11,12 @@
 #include "content/books/CoursesListProvider.h"
 #include "content/books/LocalizedBookProvider.h"
 #include "content/cache/LocalDataValidator.h"
+#include "content/catalogs/ContentBundlesS3.h"
 #include "content/connectivity/ConnectivityManager.h"
 #include "content/connectivity/ServiceAvailability.h"
 #include "content/libraries/ContentLibraryLoader.h"
 #include "content/libraries/ContentLibraryProvider.h"
+#include "content/previews/PreviewLoadingQueue.h"
 #include "content/store/AmazonS3.h"
 #include "core/developer/PerformanceMonitoring.h"
 #include "core/files/DirectoryPath.h"
@@ -46,6 +50,7 @@ void BindContent(Context& context)
     context.Bind<PlayFabClient>();
     context.Bind<PlayFabService>().Also<IAuthenticationProvider>().Also<core::IRemoteConfigProvider>().Disposed();
     context.Bind<AmazonS3>();
+    context.Bind<ContentBundlesS3>().Disposed();
     context.Bind<BookLoaderS3>();
     context.Bind<core::ILocalizationDataProvider, LocalizedBookProvider>();
     context.Bind<ICourseListProvider, CoursesListProvider>();
@@ -55,6 +60,9 @@ void BindContent(Context& context)
     context.Bind<ContentLibraryLoader>();
     context.Bind<IContentLibraryProvider, ContentLibraryProvider>();
     context.Bind<LocalDataValidator>();
+    context.Bind<PreviewLoadingQueue>();
+    context.Bind<IAnalyticsProvider, PlayfabAnalyticsProvider>();
+    context.Bind<CommonAnalyticsEventsAggregator>().Eager();
     context.Bind<Admin>().Initialized();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/sound/SoundDef.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/bundles/AssetLoader.h"
+#include "platform/bundles/BundleSystem.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/render/WorldView.h"
 #include "platform/runtime/SceneManager.h"
@@ -18,6 +20,8 @@ void ProcessInstaller::InstallBindings(Context& context)
     context.Bind<World>();
     context.Bind<WorldView>().Eager();
     context.Bind<PointerRouter>().Eager();
+    context.Bind<BundleSystem>();
+    context.Bind<AssetLoader>();
 }
 
 } // namespace movra::app

@@ -1,6 +1,7 @@
 import QtQuick
 import Movra.Core
 import Movra.Ui
+import Movra.Content
 
 /// What stays on screen in every scene, above the windows.
 Item {
@@ -28,6 +29,7 @@ Item {
     GlobalButtonBar {
         anchors { right: parent.right; top: parent.top; margins: Theme.gapLarge }
 
+        OnlineToggle {}
         SystemButtons {}
     }
 }

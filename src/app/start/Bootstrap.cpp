@@ -2,6 +2,8 @@
 
 #include "content/books/BooksCacheManager.h"
 #include "content/cache/LocalDataValidator.h"
+#include "content/catalogs/ContentBundlesS3.h"
+#include "content/catalogs/TextIds.h"
 #include "content/connectivity/ConnectivityManager.h"
 #include "content/connectivity/ServiceAvailability.h"
 #include "core/config/AppData.h"
@@ -12,6 +14,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/settings/ILocalSettings.h"
 #include "core/sound/SoundSystem.h"
+#include "core/texts/TextFieldData.h"
 #include "platform/runtime/Async.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Tween.h"
@@ -65,6 +68,7 @@ Task<> Bootstrap::Run()
     if (loadingWindow)
         loadingWindow->Close();
     NoteFirstStart();
+    co_await UpdateCatalogs();
     co_await Get<core::SceneLoader>().LoadMainMenu();
 }
 
@@ -119,6 +123,20 @@ void Bootstrap::NoteFirstStart()
         return;
     Get<IPreferences>().SetInt(STARTED_KEY, 1);
     Get<IPreferences>().Save();
+}
+
+Task<> Bootstrap::UpdateCatalogs()
+{
+    const QPointer loadingWindow = ui::CreateLoadingWindow(Get<ui::WindowFactory>());
+    loadingWindow->ChangeLoadingProcess(core::TextFieldData::GetText(TextId::UpdatingCatalogs));
+    loadingWindow->SetPercentageEnabled(false);
+    try {
+        co_await Get<content::ContentBundlesS3>().LoadCatalogs();
+    } catch (const Error& error) {
+        Log::Print("Error updating catalogs: " + error.Message());
+    }
+    if (loadingWindow)
+        loadingWindow->Close();
 }
 
 void Bootstrap::Tick()

@@ -32,6 +32,7 @@ private:
     Task<> PrepareLocalData();
     static Task<> ChooseMode(Task<bool> hasTitleData, Task<bool> firstConnectionAnswer);
     void NoteFirstStart();
+    Task<> UpdateCatalogs();
 
     template <class Service> Service& Get() const;
 

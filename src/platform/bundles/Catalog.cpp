@@ -1,6 +1,7 @@
 #include "platform/bundles/Catalog.h"
 
 #include "platform/json/Json.h"
+#include "platform/system/Files.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -36,7 +37,7 @@ BundleLocation ReadBundle(const Json& json)
 BundleLocation BundleLocation::For(const QString& name, const QByteArray& content, const QString& folderAddress)
 {
     const QString fileName = name + '_' + BundleHash(content) + ".bundle";
-    return {folderAddress + '/' + fileName, fileName, content.size()};
+    return {CombinePath(folderAddress, fileName), fileName, content.size()};
 }
 
 QString BundleLocation::Name() const

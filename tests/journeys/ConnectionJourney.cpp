@@ -1,0 +1,138 @@
+#include "content/books/ICourseListProvider.h"
+#include "content/libraries/IContentLibraryProvider.h"
+#include "core/config/AppData.h"
+#include "platform/bundles/BundleSystem.h"
+#include "tests/journeys/support/OnlineJourney.h"
+#include "tests/journeys/support/Samples.h"
+#include "ui/controls/Toggle.h"
+
+#include <gmock/gmock.h>
+
+namespace movra::test {
+namespace {
+
+struct ConnectionJourney : OnlineJourney
+{
+    /// Waits until the toggle looks "on", "off" or "dimmed".
+    bool ToggleShows(const QString& expected, Duration limit = 60s)
+    {
+        const auto* toggle = qobject_cast<ui::Toggle*>(user().Find("onlineModeToggle"));
+        return RunUntil(
+            [&] {
+                return (toggle->opacity() < 1 ? "dimmed" : toggle->IsOn() ? "on" : "off") == expected;
+            },
+            limit);
+    }
+
+    bool KnowsTheEngine()
+    {
+        return Await(Service<content::ICourseListProvider>().GetCourses()).Contains(Sample::Engine)
+               && Await(Service<content::IContentLibraryProvider>().GetAllAvailableCoursesSet())
+                      .contains(Sample::Engine)
+               && !Service<BundleSystem>().Resolve(engineKey).empty();
+    }
+
+    /// What a start leaves running in the background.
+    void AwaitLocalCopies()
+    {
+        ASSERT_TRUE(RunUntil([&] {
+            const QString statuses = DataPath("Data/Books/statuses.json");
+            return QFile::exists(DataPath("Data/RemoteSettings.dat")) && QFile::exists(statuses)
+                   && ReadFile(statuses).count("catalog_") == catalogCount;
+        }));
+    }
+
+    const QString engineKey = "vq" + core::UnitCode(Sample::Engine);
+    const qsizetype catalogCount =
+        QDir(server.BucketPath("BundlesAllCatalogs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+};
+
+TEST_F(ConnectionJourney, AFirstStartOnlineKeepsWhatAStartWithoutTheServicesNeeds)
+{
+    Launch();
+    user().Click("Apply and reload");
+    WaitForReload();
+    EXPECT_TRUE(ToggleShows("on"));
+    EXPECT_TRUE(KnowsTheEngine());
+    Await(Service<BundleSystem>().Download(engineKey));
+    EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains("movra_scene_load_main_menu"); }));
+    AwaitLocalCopies();
+    user().MoveTo(user().CentreOf(user().Find("onlineModeToggle")));
+    user().Find("Online. Click to work offline");
+    user().Screenshot("connection-online");
+
+    Quit();
+    server.Stop();
+    Restart();
+    EXPECT_TRUE(ToggleShows("dimmed"));
+    EXPECT_FALSE(core::AppData::IsInAutonomousMode());
+    EXPECT_TRUE(KnowsTheEngine());
+    EXPECT_NO_THROW(Await(Service<BundleSystem>().Download(engineKey)));
+    EXPECT_THROW(Await(Service<BundleSystem>().Download("vq" + core::UnitCode(Sample::Water))), Error);
+    user().Screenshot("connection-lost");
+
+    for (const char* secret : {"X-Amz", "STANDINACCESSKEY", "secret+key"})
+        EXPECT_EQ(CountLogged(secret), 0) << secret;
+}
+
+TEST_F(ConnectionJourney, TheToggleFollowsTheServicesAndSwitchesTheMode)
+{
+    Start();
+    ASSERT_TRUE(ToggleShows("on"));
+    AwaitLocalCopies();
+    server.Stop();
+    Advance(5s);
+    EXPECT_TRUE(ToggleShows("dimmed"));
+    server.Start();
+    Advance(5s);
+    EXPECT_TRUE(ToggleShows("on"));
+    EXPECT_EQ(CountLogged("Starting in "), 1);
+
+    user().Click("onlineModeToggle");
+    WaitForReload();
+    server.ClearRequests();
+    EXPECT_EQ(CountLogged("Starting in autonomous mode "), 1);
+    Restart();
+    EXPECT_TRUE(ToggleShows("off"));
+    EXPECT_TRUE(KnowsTheEngine());
+    EXPECT_THAT(server.Requests("/content/"), testing::IsEmpty());
+    user().Screenshot("connection-autonomous");
+
+    user().Click("onlineModeToggle");
+    WaitForReload();
+    EXPECT_TRUE(ToggleShows("on"));
+    EXPECT_TRUE(ReadFile(DataPath("user.cfg")).contains("config.autonomous \"0\""));
+}
+
+TEST_F(ConnectionJourney, WhateverTheServicesSendTheMenuComesWithTheLastGoodCopies)
+{
+    Start();
+    ASSERT_TRUE(KnowsTheEngine());
+    AwaitLocalCopies();
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"/content/", "html"}, {"/content/", "empty"}, {".json", "html"}, {"/content/", "cut"}, {"/Client/", "html"}};
+    for (const auto& [match, kind] : faults) {
+        Quit();
+        WriteFile(DataPath("Data/Books/statuses.json"), "{\"modif");
+        server.ClearFaults();
+        server.Fault(match, kind);
+        Restart();
+        EXPECT_TRUE(KnowsTheEngine()) << match << ' ' << kind;
+        EXPECT_EQ(CountLogged("Interface translation is corrupted"), 0);
+    }
+
+    Quit();
+    server.ClearFaults();
+    server.Fault("/content/", "stall");
+    Launch();
+    ASSERT_TRUE(RunUntil([&] {
+        if (!server.Requests("/content/").filter(QRegularExpression(" 0$")).isEmpty())
+            Advance(1s);
+        return SceneName() == "Main menu";
+    }));
+    EXPECT_FALSE(Service<BundleSystem>().Resolve(engineKey).empty());
+}
+
+} // namespace
+} // namespace movra::test
