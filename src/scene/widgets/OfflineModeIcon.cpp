@@ -1,7 +1,7 @@
 #include "scene/widgets/OfflineModeIcon.h"
 
 #include "content/connectivity/ConnectivityManager.h"
-#include "core/config/AppData.h"
+#include "content/connectivity/ServiceAvailability.h"
 
 namespace movra::scene {
 
@@ -14,7 +14,7 @@ void OfflineModeIcon::Inject(content::ConnectivityManager& connectivityManager)
 
 void OfflineModeIcon::ServiceAvaliabilityChange()
 {
-    _online = core::AppData::IsInternetAvailable && !core::AppData::IsInAutonomousMode();
+    _online = content::IsOnline();
     emit Changed();
 }
 
