@@ -1,4 +1,5 @@
 #include "app/installers/Installers.h"
+#include "app/modes/CourseWiring.h"
 
 #include "content/analytics/CommonAnalyticsEventsAggregator.h"
 #include "content/analytics/PlayfabAnalyticsProvider.h"
@@ -25,6 +26,10 @@
 #include "core/settings/LocalSettings.h"
 #include "core/sound/SoundSystemBase.h"
 #include "platform/runtime/Context.h"
+#include "scene/loading/ContentStatusService.h"
+#include "scene/loading/CourseContentLoader.h"
+#include "scene/loading/CourseLoadingStarter.h"
+#include "scene/parts/ObjectsList.h"
 
 namespace movra::app {
 
@@ -66,12 +71,23 @@ void BindContent(Context& context)
     context.Bind<Admin>().Initialized();
 }
 
+void BindCourses(Context& context)
+{
+    using namespace scene;
+    context.Bind<ContentStatusService>();
+    context.Bind<CourseContentLoader>().Transient();
+    context.Bind<CourseLoadingStarter>();
+    context.Bind<CourseWindowRequests>();
+    context.Bind<CourseWiring>().Eager();
+}
+
 } // namespace
 
 void GlobalServicesInstaller::InstallBindings(Context& context)
 {
     BindCore(context);
     BindContent(context);
+    BindCourses(context);
 }
 
 } // namespace movra::app

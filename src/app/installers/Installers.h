@@ -26,6 +26,27 @@ struct UIServicesInstaller
     static void InstallBindings(Context& context);
 };
 
+/// What every mode scene needs to load its course. It comes after the mode's own installer, and so is disposed first.
+struct CourseServicesInstaller
+{
+    static void InstallBindings(Context& context);
+};
+
+struct ObjectStructureModeInstaller
+{
+    static void InstallBindings(Context& context);
+};
+
+struct InteractiveAnimationsModeInstaller
+{
+    static void InstallBindings(Context& context);
+};
+
+struct SlidesModeInstaller
+{
+    static void InstallBindings(Context& context);
+};
+
 struct MainMenuInstaller
 {
     static void InstallBindings(Context& context);

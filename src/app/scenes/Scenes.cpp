@@ -32,12 +32,22 @@ void BuildMainMenu(Scene& scene)
     stage.Instantiate("ui/developer/DeveloperPanel.qml", scene);
 }
 
+template <class ModeInstaller> void BuildModeScene(Scene& scene)
+{
+    ModeInstaller::InstallBindings(scene.Services());
+    CourseServicesInstaller::InstallBindings(scene.Services());
+    scene.Services().Get<Stage>().Instantiate("app/scenes/" + scene.Name() + "Scene.qml", scene);
+}
+
 } // namespace
 
 void RegisterScenes(SceneManager& scenes)
 {
     scenes.Register(core::SceneLoader::BOOTSTRAP_SCENE_NAME, BuildBootScene);
     scenes.Register(core::SceneLoader::MAIN_MENU, BuildMainMenu);
+    scenes.Register(core::SceneLoader::OBJECTS_SCENE_NAME, BuildModeScene<ObjectStructureModeInstaller>);
+    scenes.Register(core::SceneLoader::ANIMATIONS_SCENE_NAME, BuildModeScene<InteractiveAnimationsModeInstaller>);
+    scenes.Register(core::SceneLoader::SLIDES_SCENE_NAME, BuildModeScene<SlidesModeInstaller>);
 }
 
 } // namespace movra::app

@@ -1,5 +1,7 @@
 #include "scene/loading/CameraLoader.h"
 
+#include "platform/bundles/AssetLoader.h"
+#include "platform/bundles/BundleSystem.h"
 #include "platform/world/Camera.h"
 #include "platform/world/World.h"
 #include "scene/camera/Backgrounds.h"
@@ -28,7 +30,9 @@ QString PictureName(const QString& background)
 
 } // namespace
 
-CameraLoader::CameraLoader(World& world, PointerRouter& router) : _world(world), _router(router) {}
+CameraLoader::CameraLoader(World& world, PointerRouter& router, BundleSystem& bundles, AssetLoader& assets)
+    : _world(world), _router(router), _bundles(bundles), _assets(assets)
+{}
 
 CameraLoaderEvents& CameraLoader::Events()
 {
@@ -63,6 +67,9 @@ Node* CameraLoader::LoadCamera(Node& model, bool isCustomLocationLoaded, const Q
 
 Task<QImage> CameraLoader::LoadBackground(QString name)
 {
+    // Content may bring its own picture under the name of a built-in one.
+    if (!_bundles.Resolve(name).empty())
+        co_return co_await _assets.LoadSprite(name);
     co_return std::ranges::find(Backgrounds(), name, &Background::name)->Paint();
 }
 

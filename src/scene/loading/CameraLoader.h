@@ -6,6 +6,8 @@
 #include <QObject>
 
 namespace movra {
+class AssetLoader;
+class BundleSystem;
 class Node;
 class PointerRouter;
 class World;
@@ -28,7 +30,7 @@ signals:
 class CameraLoader
 {
 public:
-    CameraLoader(World& world, PointerRouter& router);
+    CameraLoader(World& world, PointerRouter& router, BundleSystem& bundles, AssetLoader& assets);
 
     static CameraLoaderEvents& Events();
     /// Of the rig made last; null once that is gone.
@@ -42,6 +44,8 @@ private:
 
     World& _world;
     PointerRouter& _router;
+    BundleSystem& _bundles;
+    AssetLoader& _assets;
 };
 
 } // namespace movra::scene

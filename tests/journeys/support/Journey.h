@@ -23,6 +23,7 @@ protected:
     /// Ends the process, starts it again and waits for the main menu.
     void Restart();
     void Quit();
+    bool IsRunning() const { return _process != nullptr; }
 
     /// Adds a variable to "user.cfg", for the next launch.
     static void Configure(const QString& name, const QString& value);

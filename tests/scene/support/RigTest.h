@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/bundles/AssetLoader.h"
+#include "platform/bundles/BundleSystem.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Renderer.h"
@@ -47,7 +49,9 @@ protected:
     Stage stage;
     User user{stage};
     PointerRouter router{world};
-    scene::CameraLoader cameraLoader{world, router};
+    BundleSystem bundles;
+    AssetLoader assets{bundles, world, scenes};
+    scene::CameraLoader cameraLoader{world, router, bundles, assets};
     Node* model = world.CreateNode("Model");
     scene::OrvelCameraManager* manager = nullptr;
     scene::CameraManipulationsHandler* handler = nullptr;

@@ -1,0 +1,75 @@
+import QtQuick
+import Movra.Scene
+import Movra.Ui
+
+/// The course's name and what belongs to the view as a whole, at the top left of a mode scene.
+Toolbar {
+    id: header
+
+    readonly property alias relatedToggle: related
+    readonly property MoveOnModeStart slideIn: MoveOnModeStart { move: Qt.point(0, 144) }
+    readonly property BackgroundPicker picker: BackgroundPicker {
+        parent: header
+        anchors.right: parent.right
+        y: header.height + Theme.gap
+        visible: false
+    }
+
+    anchors { left: parent.left; leftMargin: Theme.gapLarge }
+    y: Theme.gapLarge - 144 + slideIn.offset.y
+
+    CourseTitle {
+        id: course
+
+        width: name.width + 2 * Theme.gap
+        height: Theme.target
+
+        Heading {
+            id: name
+
+            objectName: "courseTitle"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, 720)
+            text: course.title
+        }
+    }
+    Divider { vertical: true }
+    IconButton {
+        objectName: "resetCamera"
+        icon: "center_focus_strong"
+        tooltipId: TextId.ResetCamera
+
+        CameraResetButton {}
+    }
+    IconToggle {
+        objectName: "backgrounds"
+        icon: "wallpaper"
+        tooltipId: TextId.ChooseBackground
+        visible: header.picker.available
+
+        EnableOnToggle { target: header.picker }
+    }
+    IconToggle {
+        id: related
+
+        objectName: "relatedCourses"
+        icon: "auto_stories"
+        tooltipId: TextId.ShowRelatedCourses
+        visible: false
+    }
+    IconButton {
+        objectName: "clearCache"
+        icon: "cleaning_services"
+        tooltipId: TextId.ManageCache
+
+    }
+    OfflineModeIcon {
+        id: connection
+
+        objectName: "connectionIcon"
+        width: Theme.target
+        height: Theme.target
+
+        Icon { anchors.centerIn: parent; name: connection.online ? "cloud_done" : "cloud_off"; size: 28; color: Theme.outline }
+    }
+}

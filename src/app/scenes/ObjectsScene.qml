@@ -1,0 +1,32 @@
+import QtQuick
+import Movra.Scene
+import Movra.Ui
+
+/// The study of a model's parts.
+ModeScene {
+    id: scene
+
+    features: [description, objects, annotations, assembly, interaction, test, draw]
+
+    Feature { id: description; name: "description"; icon: "subject"; tooltipId: TextId.ShowDescription; sided: true; startsOn: true }
+    Feature { id: objects; name: "objects"; icon: "format_list_bulleted"; tooltipId: TextId.ShowParts; sided: true }
+    Feature { id: annotations; name: "annotations"; icon: "label"; tooltipId: TextId.ShowAnnotations }
+    Feature { id: assembly; name: "assembly"; icon: "open_with"; tooltipId: TextId.TakeModelApart }
+    Feature { id: interaction; name: "interaction"; icon: "back_hand"; tooltipId: TextId.MovePartsByHand }
+    Feature { id: test; name: "test"; icon: "quiz"; tooltipId: TextId.OpenTests }
+    Feature { id: draw; name: "draw"; icon: "draw"; tooltipId: TextId.DrawOverScene }
+
+    RegimesObjects {
+        id: regimes
+
+        description: description
+        objects: objects
+        assembly: assembly
+        interaction: interaction
+        test: test
+        draw: draw
+    }
+
+    DescriptionPanel { id: descriptionPanel; feature: description; area: scene.area }
+    PartsPanel { feature: objects; area: scene.area; below: descriptionPanel }
+}

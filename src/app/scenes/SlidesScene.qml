@@ -1,0 +1,38 @@
+import QtQuick
+import Movra.Scene
+import Movra.Ui
+
+/// A presentation over a course's model, edited or played.
+ModeScene {
+    id: scene
+
+    features: [slides, objects, annotations, assembly, interaction, question, test, draw]
+
+    Feature { id: slides; name: "slides"; icon: "view_carousel"; tooltipId: TextId.ShowSlideStrip; startsOn: true }
+    Feature { id: objects; name: "objects"; icon: "format_list_bulleted"; tooltipId: TextId.ShowParts; sided: true }
+    Feature { id: annotations; name: "annotations"; icon: "label"; tooltipId: TextId.ShowAnnotations }
+    Feature { id: assembly; name: "assembly"; icon: "open_with"; tooltipId: TextId.TakeModelApart }
+    Feature { id: interaction; name: "interaction"; icon: "back_hand"; tooltipId: TextId.MovePartsByHand }
+    Feature { id: question; name: "question"; icon: "help_outline"; tooltipId: TextId.EditSlideQuestion }
+    Feature { id: test; name: "test"; icon: "quiz"; tooltipId: TextId.OpenTests }
+    Feature { id: draw; name: "draw"; icon: "draw"; tooltipId: TextId.DrawOverScene }
+
+    RegimesPresentation {
+        id: regimes
+
+        slides: slides
+        objects: objects
+        assembly: assembly
+        interaction: interaction
+        question: question
+        test: test
+        draw: draw
+        courseControlsBlocker: blocker
+    }
+
+    PresentationPlayPreparer { id: playPreparer; regimes: regimes }
+
+    // While a presentation plays, its slides move the camera and the parts.
+    Panel { id: blocker; objectName: "courseControlsBlocker"; anchors.fill: parent; visible: false }
+    PartsPanel { feature: objects; area: scene.area }
+}

@@ -1,0 +1,172 @@
+#include "scene/loading/CourseLoader.h"
+
+#include "content/books/BooksCacheManager.h"
+#include "content/previews/PreviewLoadingQueue.h"
+#include "core/log/Log.h"
+#include "core/scenes/PreSceneClose.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/texts/TextFieldData.h"
+#include "core/texts/TextIds.h"
+#include "platform/runtime/Async.h"
+#include "platform/runtime/SceneManager.h"
+#include "scene/loading/CameraLoader.h"
+#include "scene/loading/ContentStatusService.h"
+#include "scene/loading/CourseContentLoader.h"
+#include "scene/loading/LocationLoader.h"
+#include "scene/loading/ModelLoader.h"
+#include "scene/loading/TextIds.h"
+#include "scene/modes/ModeStarter.h"
+#include "ui/loading/LoadingWindow.h"
+#include "ui/message/CustomWindow.h"
+
+namespace movra::scene {
+namespace {
+
+/// The location that is no surroundings: it keeps the flat background and the rig's light.
+constexpr auto PLAIN_LOCATION = "vl10";
+constexpr auto CANCELLED_MESSAGE = "Course loading canceled";
+
+QString Text(int id)
+{
+    return core::TextFieldData::GetText(id);
+}
+
+Task<> ReturnToMainMenu(core::SceneLoader& sceneLoader, ui::WindowFactory& windowFactory, QString courseId,
+                        bool wasCancelled)
+{
+    co_await sceneLoader.LoadMainMenu();
+    if (wasCancelled) {
+        core::Log::Print(CANCELLED_MESSAGE);
+        co_return;
+    }
+    core::Log::PrintError("Something went wrong during loading of #" + courseId + " course");
+    ui::CreateCustomWindow(
+        windowFactory,
+        {.Title = Text(TextId::Error), .Text = Text(TextId::SomethingWentWrong), .Buttons = {{.Label = "OK"}}});
+}
+
+} // namespace
+
+CourseLoader::CourseLoader(LocationLoader& locationLoader, ModelLoader& modelLoader, CourseContentLoader& contentLoader,
+                           CameraLoader& cameraLoader, ModeStarter& modeStarter, core::SceneLoader& sceneLoader,
+                           core::PreSceneClose& preSceneClose, ui::WindowFactory& windowFactory,
+                           content::BooksCacheManager& cacheManager, ContentStatusService& contentStatus,
+                           content::PreviewLoadingQueue& previewQueue)
+    : _locationLoader(locationLoader),
+      _modelLoader(modelLoader),
+      _contentLoader(contentLoader),
+      _cameraLoader(cameraLoader),
+      _modeStarter(modeStarter),
+      _sceneLoader(sceneLoader),
+      _preSceneClose(preSceneClose),
+      _windowFactory(windowFactory),
+      _cacheManager(cacheManager),
+      _contentStatus(contentStatus),
+      _previewQueue(previewQueue)
+{}
+
+void CourseLoader::Initialize()
+{
+    connect(&_sceneLoader, &core::SceneLoader::OnSceneStartLoad, this, &CourseLoader::OnSceneStartLoad);
+    Spawn(this, Run(_sceneLoader.LastLoadedCourse()));
+}
+
+void CourseLoader::Dispose()
+{
+    OnSceneStartLoad();
+    CleanUp();
+}
+
+Task<> CourseLoader::Run(core::CoursePtr course)
+{
+    _isLoading = true;
+    AskBeforeClosing();
+    _loadingWindow = ui::CreateLoadingWindow(_windowFactory);
+    _loadingWindow->EnableCancelButton([loader = QPointer(this)] {
+        if (loader)
+            loader->CancelLoading();
+    });
+    _previewQueue.Pause();
+
+    try {
+        co_await WithCancellation(Load(course, _cancellation.Token()), _cancellation.Token());
+        CleanUp();
+    } catch (const std::exception& failure) {
+        core::Log::PrintError(failure.what());
+        // The loading window stays until the scene is disposed, and the rest must outlive this loader.
+        if (_isSceneLeft)
+            core::Log::Print(CANCELLED_MESSAGE);
+        else
+            Spawn(&_sceneLoader,
+                  ReturnToMainMenu(_sceneLoader, _windowFactory, course->id, _cancellation.IsCancelled()));
+    }
+}
+
+Task<> CourseLoader::Load(core::CoursePtr course, CancellationToken ct)
+{
+    // The scene's own objects start first.
+    co_await NextFrame(ct);
+
+    _loadingWindow->SetProcessSource(_locationLoader);
+    const Scene* location = co_await _locationLoader.Load(course, ct);
+
+    _loadingWindow->SetProcessSource(_modelLoader);
+    Node* model = co_await _modelLoader.Load(course, ct);
+
+    _loadingWindow->SetProcessSource(_contentLoader);
+    const CourseStatePtr state = co_await _contentLoader.Load(course, ct);
+    _contentStatus.SetCourseIsLoaded(course->id);
+
+    const bool isPlainLocation = location && location->Name() == PLAIN_LOCATION;
+    state->Model = model;
+    state->CameraRoot =
+        _cameraLoader.LoadCamera(*model, location && !isPlainLocation, course->backgroundLocation, isPlainLocation);
+
+    co_await _modeStarter.LoadModeAndFeatures(state, ct);
+    _cacheManager.SetLastOpenDate(course->id);
+    emit CourseLoaded(course->id, _sceneLoader.CurrentlyOpenModeScene());
+}
+
+void CourseLoader::OnSceneStartLoad()
+{
+    _isSceneLeft = true;
+    CancelLoading();
+}
+
+void CourseLoader::AskBeforeClosing()
+{
+    if (_isLoading)
+        _preSceneClose.Enqueue(this, [this] { ShowCancelDialog(); });
+}
+
+void CourseLoader::ShowCancelDialog()
+{
+    const QPointer loader(this);
+    const auto leave = [loader] {
+        if (loader)
+            loader->_preSceneClose.ContinueLeaving();
+    };
+    const auto stay = [loader] {
+        if (loader)
+            loader->AskBeforeClosing();
+    };
+    _cancelDialog = ui::CreateCustomWindow(
+        _windowFactory, {.Title = Text(TextId::Cancel),
+                         .Text = Text(TextId::CancelLoadingQuestion),
+                         .Buttons = {{.Label = Text(TextId::Yes), .MainButton = true, .OnClick = leave},
+                                     {.Label = Text(TextId::No), .OnClick = stay}}});
+}
+
+void CourseLoader::CleanUp()
+{
+    if (!std::exchange(_isLoading, false))
+        return;
+    _preSceneClose.Remove(this);
+    if (_loadingWindow)
+        _loadingWindow->Close();
+    if (_cancelDialog)
+        _cancelDialog->Close();
+    _previewQueue.Resume();
+}
+
+} // namespace movra::scene

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/courses/CourseData.h"
+#include "platform/runtime/Task.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace movra::core {
+class PreSceneClose;
+class SceneLoader;
+} // namespace movra::core
+
+namespace movra::ui {
+class CustomWindow;
+class LoadingWindow;
+class WindowFactory;
+} // namespace movra::ui
+
+namespace movra::content {
+class BooksCacheManager;
+class PreviewLoadingQueue;
+} // namespace movra::content
+
+namespace movra::scene {
+
+class CameraLoader;
+class ContentStatusService;
+class CourseContentLoader;
+class LocationLoader;
+class ModelLoader;
+class ModeStarter;
+
+/// Loads the requested course into its mode scene: location, model, texts, camera, mode.
+/// A load that fails or is cancelled returns to the main menu; one whose scene is left just ends.
+class CourseLoader : public QObject
+{
+    Q_OBJECT
+public:
+    CourseLoader(LocationLoader& locationLoader, ModelLoader& modelLoader, CourseContentLoader& contentLoader,
+                 CameraLoader& cameraLoader, ModeStarter& modeStarter, core::SceneLoader& sceneLoader,
+                 core::PreSceneClose& preSceneClose, ui::WindowFactory& windowFactory,
+                 content::BooksCacheManager& cacheManager, ContentStatusService& contentStatus,
+                 content::PreviewLoadingQueue& previewQueue);
+
+    void Initialize();
+    void CancelLoading() { _cancellation.Cancel(); }
+    void Dispose();
+
+signals:
+    void CourseLoaded(const QString& courseId, const QString& modeScene);
+
+private:
+    Task<> Run(core::CoursePtr course);
+    Task<> Load(core::CoursePtr course, CancellationToken ct);
+    void OnSceneStartLoad();
+    void AskBeforeClosing();
+    void ShowCancelDialog();
+    void CleanUp();
+
+    LocationLoader& _locationLoader;
+    ModelLoader& _modelLoader;
+    CourseContentLoader& _contentLoader;
+    CameraLoader& _cameraLoader;
+    ModeStarter& _modeStarter;
+    core::SceneLoader& _sceneLoader;
+    core::PreSceneClose& _preSceneClose;
+    ui::WindowFactory& _windowFactory;
+    content::BooksCacheManager& _cacheManager;
+    ContentStatusService& _contentStatus;
+    content::PreviewLoadingQueue& _previewQueue;
+
+    CancellationSource _cancellation;
+    bool _isLoading = false;
+    bool _isSceneLeft = false;
+    QPointer<ui::LoadingWindow> _loadingWindow;
+    QPointer<ui::CustomWindow> _cancelDialog;
+};
+
+} // namespace movra::scene
