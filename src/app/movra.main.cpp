@@ -5,6 +5,7 @@
 #include "platform/stage/Stage.h"
 #include "platform/system/Device.h"
 #include "platform/system/Display.h"
+#include "platform/system/ILocalNetwork.h"
 #include "platform/system/IReachability.h"
 #include "platform/system/IUrlOpener.h"
 #include "platform/system/KeyStore.h"
@@ -26,8 +27,10 @@ int main(int argc, char** argv)
     KeyStore keyStore;
     Reachability reachability;
     UrlOpener urlOpener;
+    LocalNetwork localNetwork;
 
-    app::Application application(stage, {device, display, preferences, keyStore, reachability, urlOpener});
+    app::Application application(stage,
+                                 {device, display, preferences, keyStore, reachability, urlOpener, localNetwork});
     const SoundDevice soundDevice(application.Services().Get<AudioMixer>());
 
     stage.Window().show();

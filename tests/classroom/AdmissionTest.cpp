@@ -23,7 +23,7 @@ protected:
     const std::vector<DevicePtr>& Devices() const { return connector.GetAllConnectedDevices(); }
 
     const QHostAddress address = FakeLocalNetwork::OwnLoopback();
-    FakeLocalNetwork network;
+    FakeLocalNetwork& network = system.localNetwork;
     Broadcaster broadcaster{network, system.device};
     ServerBehavior server;
     HostNetworkManager manager{broadcaster, server};

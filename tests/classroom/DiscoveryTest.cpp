@@ -15,7 +15,7 @@ using namespace test;
 class Discovery : public CoreTest
 {
 protected:
-    FakeLocalNetwork network;
+    FakeLocalNetwork& network = system.localNetwork;
     const QHostAddress address = FakeLocalNetwork::OwnLoopback();
 };
 

@@ -8,7 +8,8 @@ namespace movra::exercises {
 class OnlineQuiz : public Widget
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The classroom supplies it")
 
 public:
     virtual void Begin() = 0;

@@ -24,6 +24,8 @@ QuizWindowBase {
         EmptyState { id: content; anchors { top: parent.top; topMargin: Theme.padding; horizontalCenter: parent.horizontalCenter } width: parent.width - 2 * Theme.gapLarge }
     }
 
+    QuizWindowEventsTracker {}
+
     DialogFrame {
         implicitWidth: 920
         titleId: TextId.ChooseQuiz

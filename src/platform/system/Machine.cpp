@@ -4,6 +4,7 @@
 #include "platform/system/IDevice.h"
 #include "platform/system/IDisplay.h"
 #include "platform/system/IKeyStore.h"
+#include "platform/system/ILocalNetwork.h"
 #include "platform/system/IPreferences.h"
 #include "platform/system/IReachability.h"
 #include "platform/system/IUrlOpener.h"
@@ -18,6 +19,7 @@ void Machine::BindInto(Context& context) const
     context.BindInstance(keyStore);
     context.BindInstance(reachability);
     context.BindInstance(urlOpener);
+    context.BindInstance(localNetwork);
 }
 
 } // namespace movra

@@ -6,6 +6,7 @@ class Context;
 class IDevice;
 class IDisplay;
 class IKeyStore;
+class ILocalNetwork;
 class IPreferences;
 class IReachability;
 class IUrlOpener;
@@ -19,6 +20,7 @@ struct Machine
     IKeyStore& keyStore;
     IReachability& reachability;
     IUrlOpener& urlOpener;
+    ILocalNetwork& localNetwork;
 
     void BindInto(Context& context) const;
 };

@@ -76,7 +76,7 @@ void Selectable::SelectionChanged(bool selected)
     emit StateChanged();
     if (selected)
         emit Selected();
-    else
+    else if (IsActiveAndEnabled()) // not when its view is being deleted, and the listeners are half gone
         emit Deselected();
 }
 

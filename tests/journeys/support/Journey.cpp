@@ -12,8 +12,8 @@ using core::SceneLoader;
 struct Journey::Process
 {
     explicit Process(Journey& journey)
-        : application(stage,
-                      {journey.device, display, preferences, journey.keyStore, journey.reachability, journey.urlOpener})
+        : application(stage, {journey.device, display, preferences, journey.keyStore, journey.reachability,
+                              journey.urlOpener, journey.localNetwork})
     {
         QObject::connect(&application.Scenes(), &SceneManager::SceneLoaded, &stage, [this](const QString& name) {
             sceneName = name;

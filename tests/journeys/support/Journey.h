@@ -46,6 +46,7 @@ protected:
     FakeKeyStore keyStore;
     FakeReachability reachability;
     FakeUrlOpener urlOpener;
+    FakeLocalNetwork localNetwork;
 
 private:
     struct Process;

@@ -7,6 +7,7 @@
 #include "platform/system/IReachability.h"
 #include "platform/system/IUrlOpener.h"
 #include "platform/system/Machine.h"
+#include "tests/platform/support/FakeLocalNetwork.h"
 
 #include <QHash>
 
@@ -104,7 +105,7 @@ struct FakeSystem
 {
     void BindInto(Context& context)
     {
-        Machine{device, display, preferences, keyStore, reachability, urlOpener}.BindInto(context);
+        Machine{device, display, preferences, keyStore, reachability, urlOpener, localNetwork}.BindInto(context);
     }
 
     FakeDevice device;
@@ -113,6 +114,7 @@ struct FakeSystem
     FakeKeyStore keyStore;
     FakeReachability reachability;
     FakeUrlOpener urlOpener;
+    FakeLocalNetwork localNetwork;
 };
 
 } // namespace movra::test

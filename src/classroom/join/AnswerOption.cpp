@@ -1,0 +1,25 @@
+#include "classroom/join/AnswerOption.h"
+
+namespace movra::classroom {
+
+void AnswerOption::SetText(int id, const QString& text)
+{
+    _id = id;
+    _text = text;
+    emit Changed();
+}
+
+void AnswerOption::SetCorrect()
+{
+    _correct = true;
+    emit Changed();
+}
+
+void AnswerOption::Activate()
+{
+    _chosen = true;
+    emit Changed();
+    emit OnChoice(_id);
+}
+
+} // namespace movra::classroom

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "classroom/mail/EmailReport.h"
+#include "platform/stage/Component.h"
+
+namespace movra::classroom {
+
+/// The process-wide events of the classroom's results.
+class ResultsEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    static ResultsEvents& Instance();
+
+signals:
+    /// The mail server has taken a report.
+    void OnEmailSent();
+};
+
+/// Mails reports in the background, while it is enabled. A mail goes on when its scene ends.
+class ResultsEmailSender : public Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void SendEmail(const EmailReport& report) { emit onSendMail(report); }
+
+signals:
+    void onSendMail(const movra::classroom::EmailReport& report);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { disconnect(_sending); }
+
+private:
+    QMetaObject::Connection _sending;
+};
+
+/// The report in the packed template.
+QString ReportHtml(const EmailReport& report);
+
+} // namespace movra::classroom

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import Movra.Ui
+import Movra.Exercises
+import Movra.Classroom
+
+AnswerOptionOnlineBase {
+    id: option
+
+    objectName: "classOption"
+    implicitWidth: 320
+    implicitHeight: face.implicitHeight
+    chartAnimation: chart
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.maximumWidth: 680
+    Layout.alignment: Qt.AlignHCenter
+    Accessible.role: Accessible.StaticText
+    Accessible.name: answer
+
+    ChartAnimation {
+        id: chart
+
+        objectName: "answerBar"
+        anchors { bottom: parent.top; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(144, parent.width)
+        minHeight: 12
+        maxHeight: 440
+        animationTime: 1
+
+        Rectangle { anchors.fill: parent; radius: 12; color: chart.color }
+
+        Card {
+            anchors { bottom: parent.top; bottomMargin: Theme.gapSmall; horizontalCenter: parent.horizontalCenter }
+            width: 88
+            height: 56
+            visible: chart.studentsAnswered !== ""
+
+            Heading { anchors.centerIn: parent; text: chart.studentsAnswered }
+        }
+    }
+
+    AnswerOptionFace { id: face; option: option }
+}
