@@ -42,12 +42,16 @@ Toolbar {
         CameraResetButton {}
     }
     IconToggle {
+        id: backgrounds
+
         objectName: "backgrounds"
         icon: "wallpaper"
         tooltipId: TextId.ChooseBackground
         visible: header.picker.available
 
         EnableOnToggle { target: header.picker }
+        OutsideClickToggle { toggle: backgrounds; relatedItems: [header.picker]; toggleOffOnly: true }
+        HoldToggle {}
     }
     IconToggle {
         id: related
@@ -71,5 +75,20 @@ Toolbar {
         height: Theme.target
 
         Icon { anchors.centerIn: parent; name: connection.online ? "cloud_done" : "cloud_off"; size: 28; color: Theme.outline }
+    }
+    IconToggle {
+        objectName: "foldHeader"
+        icon: LayoutMirroring.enabled ? "chevron_right" : "chevron_left"
+        iconOn: LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
+        tinted: false
+        tooltipId: TextId.FoldBar
+        tooltipOnId: TextId.UnfoldBar
+
+        TogglePosition {
+            content: header
+            positionOn: Qt.point((header.LayoutMirroring.enabled ? 1 : -1) * (header.width - Theme.target + 12), 0)
+        }
+        ToggleContent { content: [connection]; reversed: true }
+        ToggleBufferedState { bufferId: 1 }
     }
 }

@@ -4,6 +4,8 @@ import Movra.Ui
 
 /// The title and text of the course, the selected part or the current step.
 SidePanel {
+    id: panel
+
     objectName: "descriptionPanel"
     heading: view.title
     contentHeight: text.height
@@ -12,6 +14,9 @@ SidePanel {
         IconButton { id: smaller; objectName: "smallerText"; icon: "remove"; iconColor: Theme.muted; tooltipId: TextId.SmallerText },
         IconButton { id: larger; objectName: "largerText"; icon: "add"; iconColor: Theme.muted; tooltipId: TextId.LargerText }
     ]
+
+    ResizeGrip { id: grip; objectName: "descriptionGrip"; parent: panel; atLeft: panel.onRight }
+    data: ScalableWindow { dragEventObject: grip; minSize: Qt.size(360, 200); maxSize: Qt.size(1100, 900) }
 
     DescriptionView {
         id: view

@@ -35,8 +35,8 @@ void DoubleViewToggle::LateTick()
     if (!_lastToggled)
         return;
     for (ToggleItem* item : _hidableItems.Live() + _items.Live()) {
-        if (const QPointF place = PlaceOf(*item); place != std::exchange(item->placedAt, place))
-            item->target->setPosition(place);
+        if (const QPointF marker = MarkerOf(*item); marker != std::exchange(item->placedAt, marker))
+            item->target->setPosition(PlaceOf(*item));
     }
 }
 
@@ -58,8 +58,8 @@ void DoubleViewToggle::ToggleValueChanged(bool value, ui::Toggle* thisToggle, ui
 void DoubleViewToggle::UpdateItemsPosition()
 {
     for (ToggleItem* item : _hidableItems.Live() + _items.Live()) {
-        item->placedAt = PlaceOf(*item);
-        item->target->setPosition(item->placedAt);
+        item->placedAt = MarkerOf(*item);
+        item->target->setPosition(PlaceOf(*item));
         SetFirstIfWindow(*item->target);
     }
 }
@@ -74,12 +74,15 @@ void DoubleViewToggle::ShowHidableItems(bool value)
     }
 }
 
+QPointF DoubleViewToggle::MarkerOf(const ToggleItem& item) const
+{
+    const bool isLeft = _lastToggled == _toggles->Left;
+    return item.target->parentItem()->mapFromItem(isLeft ? item.leftPosition : item.rightPosition, {});
+}
+
 QPointF DoubleViewToggle::PlaceOf(const ToggleItem& item) const
 {
-    const QQuickItem* parent = item.target->parentItem();
-    if (_lastToggled == _toggles->Left)
-        return parent->mapFromItem(item.leftPosition, {});
-    return parent->mapFromItem(item.rightPosition, {}) - QPointF(item.target->width(), 0);
+    return MarkerOf(item) - QPointF(_lastToggled == _toggles->Left ? 0 : item.target->width(), 0);
 }
 
 } // namespace movra::scene

@@ -47,6 +47,7 @@ private:
     void ToggleValueChanged(bool value, ui::Toggle* thisToggle, ui::Toggle* otherToggle);
     void UpdateItemsPosition();
     void ShowHidableItems(bool value);
+    QPointF MarkerOf(const ToggleItem& item) const;
     QPointF PlaceOf(const ToggleItem& item) const;
 
     DoubleToggle* _toggles = nullptr;

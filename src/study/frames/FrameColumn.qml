@@ -14,6 +14,7 @@ SidePanel {
     ItemList {
         id: items
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: 4 }
+        searchable: true
         emptyState { icon: "movie"; textId: TextId.NoSteps }
     }
     Rectangle { id: flash; anchors.fill: parent; color: Theme.card }

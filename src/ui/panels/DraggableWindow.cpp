@@ -5,6 +5,8 @@
 #include "ui/util/Extensions.h"
 #include "ui/util/Offset.h"
 
+#include <QQmlProperty>
+
 namespace movra::ui {
 
 void DraggableWindow::Awake()
@@ -68,7 +70,7 @@ void ScalableWindow::Resize(const DragEvent& event)
         qCritical() << "The minimum size of a panel exceeds its maximum:" << Item()->objectName();
         return;
     }
-    // A mirrored template has its handle on the left, and there the panel grows away from its right edge.
+    // With the handle in its left corner the panel grows away from its right edge.
     const bool growsLeft =
         _dragEventObject->mapToItem(Item(), _dragEventObject->boundingRect().center()).x() < Item()->width() / 2;
     const QPointF delta = event.Delta / Canvas::Scale(*this);
@@ -76,7 +78,9 @@ void ScalableWindow::Resize(const DragEvent& event)
     const QSizeF size =
         (before + QSizeF(growsLeft ? -delta.x() : delta.x(), delta.y())).expandedTo(smallest).boundedTo(largest);
     const double x = Item()->x();
-    Item()->setSize(size);
+    // Written as QML would, which ends a binding that sized the panel until the user took over.
+    QQmlProperty::write(Item(), "width", size.width());
+    QQmlProperty::write(Item(), "height", size.height());
     Item()->setX(growsLeft ? x + before.width() - size.width() : x);
 }
 

@@ -1,12 +1,17 @@
 import QtQuick
 import Movra.Ui
 
-/// The corner handle of a panel that a `ScalableWindow` resizes.
+/// The handle in a lower corner of a panel that a `ScalableWindow` resizes.
 OnDragObject {
-    anchors { right: parent.right; bottom: parent.bottom }
-    width: 48
-    height: 48
-    cursorShape: LayoutMirroring.enabled ? Qt.SizeBDiagCursor : Qt.SizeFDiagCursor
+    id: grip
 
-    Icon { anchors.centerIn: parent; name: "south_east"; size: 24; color: Theme.muted; rotation: LayoutMirroring.enabled ? 90 : 0 }
+    property bool atLeft: LayoutMirroring.enabled
+
+    x: atLeft ? 0 : parent.width - width
+    y: parent.height - height
+    width: 40
+    height: 40
+    cursorShape: atLeft ? Qt.SizeBDiagCursor : Qt.SizeFDiagCursor
+
+    Icon { anchors.centerIn: parent; name: grip.atLeft ? "south_west" : "south_east"; size: 22; color: Theme.outline }
 }

@@ -12,6 +12,7 @@ void TogglePosition::Start()
 {
     ToggleReaction::Start();
     MoveTo(IsOn() ? _onPosition : _offPosition);
+    connect(this, &Component::Changed, this, [this] { Toggled(IsOn()); });
 }
 
 void TogglePosition::Toggled(bool isOn)

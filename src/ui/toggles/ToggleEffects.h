@@ -14,8 +14,8 @@ class TogglePosition : public ToggleReaction
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* content MEMBER _content)
     /// Canvas units, y down. QML reserves names that begin with "on".
-    Q_PROPERTY(QPointF positionOn MEMBER _onPosition)
-    Q_PROPERTY(QPointF positionOff MEMBER _offPosition)
+    Q_PROPERTY(QPointF positionOn MEMBER _onPosition NOTIFY Changed)
+    Q_PROPERTY(QPointF positionOff MEMBER _offPosition NOTIFY Changed)
 
 public:
     void SwitchPosition(bool isOn) { Own().SetIsOn(isOn); }

@@ -1,0 +1,70 @@
+#include "tests/journeys/support/CourseJourney.h"
+#include "tests/journeys/support/Samples.h"
+#include "ui/util/Extensions.h"
+
+#include <QQuickWindow>
+
+namespace movra::test {
+namespace {
+
+class PanelJourney : public CourseJourney
+{
+protected:
+    QRect RectOf(const QString& name) { return ui::Extensions::GetGlobalRect(*user().Find(name)).toRect(); }
+    bool IsOnScreen(const QString& name)
+    {
+        return QRect({}, stage().Window().size()).adjusted(-1, -1, 1, 1).contains(RectOf(name));
+    }
+};
+
+TEST_F(PanelJourney, TheDescriptionIsResizedAndDraggedButNeverLeavesTheWindow)
+{
+    OpenCourse(Sample::Engine);
+    const QSize before = RectOf("descriptionPanel").size();
+    const QPoint grip = RectOf("descriptionGrip").center();
+    user().Drag(grip, grip + QPoint(160, 60));
+    user().Screenshot("interface-resized-panel");
+    EXPECT_NEAR(RectOf("descriptionPanel").width(), before.width() + 160, 1);
+    EXPECT_NEAR(RectOf("descriptionPanel").height(), before.height() + 60, 1);
+
+    for (const QPoint edge : {QPoint(1, 360), QPoint(640, 1), QPoint(640, 719), QPoint(1279, 719)}) {
+        user().Drag(RectOf("descriptionPanel").topLeft() + QPoint(150, 25), edge);
+        EXPECT_TRUE(IsOnScreen("descriptionPanel"));
+    }
+    EXPECT_NEAR(RectOf("descriptionPanel").right(), 1280, 2);
+    stage().Window().resize(960, 600);
+    ASSERT_TRUE(RunUntil([&] { return stage().CanvasScale() == 0.5; }));
+    Frames(2);
+    EXPECT_TRUE(IsOnScreen("descriptionPanel"));
+}
+
+TEST_F(PanelJourney, TypingInThePartsListFiltersItAndLeavesTheCameraStill)
+{
+    OpenCourse(Sample::Engine);
+    user().Click("objectsRight");
+    user().Click("listSearch");
+    const Vec3 start = Orbit().CameraPosition();
+    const auto holdW = [&] {
+        user().KeyDown(Qt::Key_W);
+        Advance(0.3s);
+        user().KeyUp(Qt::Key_W);
+    };
+    holdW();
+    user().Type("asd");
+    EXPECT_TRUE(user().Sees("Nothing found"));
+    EXPECT_EQ(Orbit().CameraPosition(), start);
+
+    // Leaving with the field still focused gives the keys back; the header stays folded away.
+    user().Click("foldHeader");
+    user().Click("listSearch");
+    OpenCourse(Sample::Water);
+    user().Screenshot("interface-folded-header");
+    EXPECT_TRUE(IsOnScreen("foldHeader"));
+    EXPECT_FALSE(IsOnScreen("resetCamera"));
+    const Vec3 next = Orbit().CameraPosition();
+    holdW();
+    EXPECT_NE(Orbit().CameraPosition(), next);
+}
+
+} // namespace
+} // namespace movra::test
