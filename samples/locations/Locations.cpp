@@ -104,7 +104,7 @@ Vec3 StarField(Vec2 uv)
 Model MakeWorkshop()
 {
     Model workshop{{"workshop"}};
-    workshop.surroundings = Surroundings{.ambient = 0.9};
+    workshop.surroundings = Surroundings{.ambient = 1.05};
     workshop.Add("Bench", Bench());
     workshop.Add("Plinth",
                  ExtrudeY(Plastic("Plinth", 0x39404C), Rectangle({-2.2, -1.5}, {2.2, 2.6}, 0.5), BenchTop, -3.4, 0.06));
@@ -122,7 +122,7 @@ Model MakeWorkshop()
                               + Box(plaster, {-RoomHalf, 32, -RoomHalf}, {RoomHalf, 33, RoomHalf}));
     workshop.Add("Tools", Move(0, 0, 0.3 - RoomHalf) * ToolWall());
     workshop.Add("Windows", Repeat(3, TurnY(90), TurnY(90) * Move(0, 0, -RoomHalf) * Window()));
-    AddLight(workshop, "KeyLight", -30, 38, {.colour = 0xFFF6E8, .intensity = 1.2});
+    AddLight(workshop, "KeyLight", -14, 28, {.colour = 0xFFF6E8, .intensity = 1.6});
     AddLight(workshop, "FillLight", 130, 25, {.colour = 0xE4EEFF, .intensity = 0.6});
     AddCameraBounds(workshop, {2 - RoomHalf, BenchTop + 0.2, 2 - RoomHalf}, {RoomHalf - 2, 30, RoomHalf - 2});
     return workshop;

@@ -183,10 +183,10 @@ Model MakeMotor()
                                Floor, 0.05));
     AddExplanations(motor);
 
-    const Vec3 whole{0, -0.6, 0.9};
+    const Vec3 whole{0, -1.0, 0.9};
     const Vec3 rotor{0, 0, 0.6};
-    motor.AddCamera({{0, whole, 8, -35, 26},
-                     {6, whole, 7.4, 18, 24},
+    motor.AddCamera({{0, whole, 8.6, -35, 26},
+                     {6, whole, 8, 18, 24},
                      {8, rotor, 5.6, 0, 26},
                      {12, rotor, 5.6, 8, 28},
                      {14, {0, -0.4, 1.2}, 6, 4, 42},
@@ -195,8 +195,8 @@ Model MakeMotor()
                      {26, rotor, 5.2, 14, 18},
                      {28, {0, 0, CommutatorZ}, 2.5, 30, 38},
                      {32, {0, 0, CommutatorZ}, 2.5, 20, 42},
-                     {StudyTime, whole, 7.4, 28, 26},
-                     {42, whole, 7.4, -24, 22}});
+                     {StudyTime, whole, 8, 28, 26},
+                     {42, whole, 8, -24, 22}});
     return motor;
 }
 
