@@ -38,10 +38,17 @@ TEST_F(PanelJourney, TheDescriptionIsResizedAndDraggedButNeverLeavesTheWindow)
     EXPECT_TRUE(IsOnScreen("descriptionPanel"));
 }
 
-TEST_F(PanelJourney, TypingInThePartsListFiltersItAndLeavesTheCameraStill)
+TEST_F(PanelJourney, ThePartsListFollowsTheSelectionAndTypingInItLeavesTheCameraStill)
 {
     OpenCourse(Sample::Engine);
     user().Click("objectsRight");
+    Advance(0.5s);
+    user().Click(PixelOn("TimingBelt"));
+    const QQuickItem* const mark = user().Find("Pointer", user().Find("partsPanel"));
+    EXPECT_TRUE(RectOf("partsPanel").contains(user().CentreOf(mark)));
+    EXPECT_TRUE(user().Sees("Timing belt", mark->parentItem()));
+    user().Screenshot("interface-parts-list");
+
     user().Click("listSearch");
     const Vec3 start = Orbit().CameraPosition();
     const auto holdW = [&] {
