@@ -66,8 +66,7 @@ TEST_F(PanelJourney, ThePartsListFollowsTheSelectionAndTypingInItLeavesTheCamera
     user().Click("listSearch");
     OpenCourse(Sample::Water);
     user().Screenshot("interface-folded-header");
-    EXPECT_TRUE(IsOnScreen("foldHeader"));
-    EXPECT_FALSE(IsOnScreen("resetCamera"));
+    EXPECT_TRUE(RunUntil([&] { return IsOnScreen("foldHeader") && !IsOnScreen("resetCamera"); }, 5s));
     const Vec3 next = Orbit().CameraPosition();
     holdW();
     EXPECT_NE(Orbit().CameraPosition(), next);

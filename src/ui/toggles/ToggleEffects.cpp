@@ -12,7 +12,12 @@ void TogglePosition::Start()
 {
     ToggleReaction::Start();
     MoveTo(IsOn() ? _onPosition : _offPosition);
-    connect(this, &Component::Changed, this, [this] { Toggled(IsOn()); });
+    connect(this, &Component::Changed, this, [this] {
+        if (_tween.IsActive())
+            Toggled(IsOn());
+        else
+            MoveTo(IsOn() ? _onPosition : _offPosition);
+    });
 }
 
 void TogglePosition::Toggled(bool isOn)
