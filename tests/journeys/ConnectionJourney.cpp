@@ -59,6 +59,7 @@ TEST_F(ConnectionJourney, AFirstStartOnlineKeepsWhatAStartWithoutTheServicesNeed
     AwaitLocalCopies();
     user().MoveTo(user().CentreOf(user().Find("onlineModeToggle")));
     user().Find("Online. Click to work offline");
+    Advance(0.5s);
     user().Screenshot("connection-online");
 
     Quit();
@@ -124,13 +125,13 @@ TEST_F(ConnectionJourney, WhateverTheServicesSendTheMenuComesWithTheLastGoodCopi
 
     Quit();
     server.ClearFaults();
+    server.ClearRequests();
     server.Fault("/content/", "stall");
     Launch();
-    ASSERT_TRUE(RunUntil([&] {
-        if (!server.Requests("/content/").filter(QRegularExpression(" 0$")).isEmpty())
-            Advance(1s);
-        return SceneName() == "Main menu";
-    }));
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests("/content/").isEmpty(); }));
+    for (int second = 0; second < 60 && !RunUntil([&] { return SceneName() == "Main menu"; }, 50ms); ++second)
+        Advance(1s);
+    WaitForScene("Main menu");
     EXPECT_FALSE(Service<BundleSystem>().Resolve(engineKey).empty());
 }
 
