@@ -2,9 +2,11 @@
 #include "content/libraries/IContentLibraryProvider.h"
 #include "core/config/AppData.h"
 #include "platform/bundles/BundleSystem.h"
+#include "scene/loading/CourseLoadingStarter.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Toggle.h"
+#include "ui/message/CustomWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -54,8 +56,11 @@ TEST_F(ConnectionJourney, AFirstStartOnlineKeepsWhatAStartWithoutTheServicesNeed
     WaitForReload();
     EXPECT_TRUE(ToggleShows("on"));
     EXPECT_TRUE(KnowsTheEngine());
-    Await(Service<BundleSystem>().Download(engineKey));
-    EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains("movra_scene_load_main_menu"); }));
+    user().Click("aboutButton");
+    OpenCourse(Sample::Engine);
+    user().Click("annotationsRight");
+    for (const char* event : {"scene_load_main_menu", "about_click", "objects_loaded", "annotations_on"})
+        EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains(event); })) << event;
     AwaitLocalCopies();
     user().MoveTo(user().CentreOf(user().Find("onlineModeToggle")));
     user().Find("Online. Click to work offline");
@@ -68,8 +73,10 @@ TEST_F(ConnectionJourney, AFirstStartOnlineKeepsWhatAStartWithoutTheServicesNeed
     EXPECT_TRUE(ToggleShows("dimmed"));
     EXPECT_FALSE(core::AppData::IsInAutonomousMode());
     EXPECT_TRUE(KnowsTheEngine());
-    EXPECT_NO_THROW(Await(Service<BundleSystem>().Download(engineKey)));
-    EXPECT_THROW(Await(Service<BundleSystem>().Download("vq" + core::UnitCode(Sample::Water))), Error);
+    OpenCourse(Sample::Engine);
+    Service<scene::CourseLoadingStarter>().OpenCourse(Sample::Water, {});
+    user().Find<ui::CustomWindow>();
+    Advance(0.5s);
     user().Screenshot("connection-lost");
 
     for (const char* secret : {"X-Amz", "STANDINACCESSKEY", "secret+key"})

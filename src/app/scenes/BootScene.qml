@@ -30,6 +30,9 @@ Item {
         anchors { right: parent.right; top: parent.top; margins: Theme.gapLarge }
 
         OnlineToggle {}
-        SystemButtons {}
+        SystemButtons { id: systemButtons }
     }
+
+    ButtonClicksTracker { ButtonEvent { button: systemButtons.about; buttonName: "about_click" } }
+    ToggleEventsTracker { ToggleEvent { toggle: systemButtons.settings; toggleName: "settings_on" } }
 }

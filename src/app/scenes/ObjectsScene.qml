@@ -1,4 +1,5 @@
 import QtQuick
+import Movra.Content
 import Movra.Scene
 import Movra.Ui
 
@@ -15,6 +16,12 @@ ModeScene {
     Feature { id: interaction; name: "interaction"; icon: "back_hand"; tooltipId: TextId.MovePartsByHand }
     Feature { id: test; name: "test"; icon: "quiz"; tooltipId: TextId.OpenTests }
     Feature { id: draw; name: "draw"; icon: "draw"; tooltipId: TextId.DrawOverScene }
+
+    ToggleEventsTracker {
+        ToggleEvent { toggle: annotations.left; toggleName: "annotations_on" }
+        ToggleEvent { toggle: assembly.left; toggleName: "disassembly_on" }
+        ToggleEvent { toggle: interaction.left; toggleName: "manual_assembly_on" }
+    }
 
     RegimesObjects {
         id: regimes

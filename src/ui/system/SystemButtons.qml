@@ -4,9 +4,13 @@ import Movra.Ui
 
 /// The ways to the settings, the bug report and the about window, for a toolbar.
 Row {
+    readonly property alias settings: settings
+    readonly property alias about: about
+
     spacing: 4
 
     IconToggle {
+        id: settings
         objectName: "settingsToggle"
         icon: "settings"
         tooltipId: TextId.OpenSettings
@@ -21,6 +25,7 @@ Row {
         ToggleWindow { windowType: ToggleWindow.Bugreport }
     }
     IconButton {
+        id: about
         objectName: "aboutButton"
         icon: "info_outline"
         tooltipId: TextId.About

@@ -11,9 +11,10 @@
 
 namespace movra::test {
 
-CourseJourney::CourseJourney()
+CourseJourney::CourseJourney(bool installsSamples)
 {
-    InstallSamples();
+    if (installsSamples)
+        InstallSamples();
 }
 
 void CourseJourney::OpenCourse(const QString& id, const QString& mode)

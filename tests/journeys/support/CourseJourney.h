@@ -11,7 +11,7 @@ namespace movra::test {
 class CourseJourney : public Journey
 {
 protected:
-    CourseJourney();
+    explicit CourseJourney(bool installsSamples = true);
 
     /// Opens a course, starting the application first where that is still to do, and waits as WaitForCourse does.
     void OpenCourse(const QString& id, const QString& mode = {});

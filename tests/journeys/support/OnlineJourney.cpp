@@ -6,7 +6,7 @@
 
 namespace movra::test {
 
-OnlineJourney::OnlineJourney()
+OnlineJourney::OnlineJourney() : CourseJourney(false)
 {
     reachability.isReachable = true;
     const QDir bucket(PackSamplesFor("https://content." + server.Address()));
