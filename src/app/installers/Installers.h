@@ -32,6 +32,13 @@ struct CourseServicesInstaller
     static void InstallBindings(Context& context);
 };
 
+/// What the two modes with selectable parts share. It comes after their starter, which so still hears the assembler's
+/// last events.
+struct PartServicesInstaller
+{
+    static void InstallBindings(Context& context);
+};
+
 struct ObjectStructureModeInstaller
 {
     static void InstallBindings(Context& context);

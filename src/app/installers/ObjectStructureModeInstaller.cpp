@@ -1,16 +1,15 @@
 #include "app/installers/Installers.h"
 #include "app/modes/ObjectStructureStudyModeStarter.h"
 #include "platform/runtime/Context.h"
-#include "scene/parts/ObjectCollidersController.h"
-#include "scene/parts/SelectionController.h"
+#include "study/tour/AutoExplorePlayer.h"
 
 namespace movra::app {
 
 void ObjectStructureModeInstaller::InstallBindings(Context& context)
 {
-    context.Bind<scene::ModeStarter, ObjectStructureStudyModeStarter>();
-    context.Bind<scene::ObjectCollidersController>();
-    context.Bind<scene::SelectionController>();
+    context.Bind<scene::ModeStarter, ObjectStructureStudyModeStarter>().Disposed();
+    PartServicesInstaller::InstallBindings(context);
+    context.Bind<study::AutoExplorePlayer>().Also<scene::ITourStatus>();
 }
 
 } // namespace movra::app

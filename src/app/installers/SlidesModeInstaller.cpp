@@ -1,16 +1,13 @@
 #include "app/installers/Installers.h"
 #include "app/modes/SlidesModeStarter.h"
 #include "platform/runtime/Context.h"
-#include "scene/parts/ObjectCollidersController.h"
-#include "scene/parts/SelectionController.h"
 
 namespace movra::app {
 
 void SlidesModeInstaller::InstallBindings(Context& context)
 {
     context.Bind<scene::ModeStarter, SlidesModeStarter>();
-    context.Bind<scene::ObjectCollidersController>();
-    context.Bind<scene::SelectionController>();
+    PartServicesInstaller::InstallBindings(context);
 }
 
 } // namespace movra::app

@@ -4,6 +4,8 @@
 #include "scene/camera/OrvelCameraManager.h"
 #include "scene/loading/CameraLoader.h"
 #include "scene/loading/CourseLoadingStarter.h"
+#include "study/playback/AnimationPlaybackController.h"
+#include "study/sockets/ManualAssembly.h"
 #include "ui/global/GlobalButtons.h"
 
 namespace movra::app {
@@ -17,6 +19,14 @@ CourseWiring::CourseWiring(scene::CourseLoadingStarter& starter, ui::GlobalButto
             &scene::CourseLoadingStarter::GoBackToPreviousCourse);
     connect(&scene::CameraLoader::Events(), &scene::CameraLoaderEvents::OnCameraChangeEvent, this,
             [&](const scene::OrvelCameraManager& camera) { resolution.Setter().WatchCamera(camera); });
+
+    using Source = core::DynamicResolutionSetter::Source;
+    resolution.Setter().Watch(Source::ManualAssembly, study::ManualAssembly::Events(),
+                              &study::ManualAssemblyEvents::OnManualAssemblyMovementStart,
+                              &study::ManualAssemblyEvents::OnManualAssemblyMovementEnd);
+    resolution.Setter().Watch(Source::Animation, study::AnimationPlaybackController::Events(),
+                              &study::AnimationPlaybackEvents::AnimationStartEvent,
+                              &study::AnimationPlaybackEvents::AnimationEndEvent);
 }
 
 } // namespace movra::app

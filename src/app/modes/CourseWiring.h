@@ -16,8 +16,8 @@ class CourseLoadingStarter;
 
 namespace movra::app {
 
-/// Ties what stays through all scenes to the courses: the back button to their history, the render scale to their
-/// cameras.
+/// Ties what stays through all scenes to the courses: the back button to their history, the render scale to what moves
+/// in them.
 class CourseWiring : public QObject
 {
 public:

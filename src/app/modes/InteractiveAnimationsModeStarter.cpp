@@ -3,11 +3,13 @@
 #include "core/log/Log.h"
 #include "scene/camera/AnimationCameraHandler.h"
 #include "scene/camera/OrvelCameraManager.h"
+#include "study/playback/AnimationPlaybackController.h"
 
 namespace movra::app {
 
-InteractiveAnimationsModeStarter::InteractiveAnimationsModeStarter(speech::IVoiceoverManager& voiceover)
-    : ModeStarter(voiceover)
+InteractiveAnimationsModeStarter::InteractiveAnimationsModeStarter(speech::IVoiceoverManager& voiceover,
+                                                                   study::AnimationPlaybackController& playback)
+    : ModeStarter(voiceover), _playback(playback)
 {}
 
 Task<> InteractiveAnimationsModeStarter::LoadModeAndFeatures(scene::CourseStatePtr state, CancellationToken ct)
@@ -18,6 +20,7 @@ Task<> InteractiveAnimationsModeStarter::LoadModeAndFeatures(scene::CourseStateP
 
     SetCourseDescription(state->CourseData->GetDescription(), state->CourseData->GetName());
     InitCamera(*state);
+    InitPlayback(*state);
 
     core::Log::Print("Interactive Mode loaded!");
     emit ModeLoaded(state);
@@ -32,6 +35,20 @@ void InteractiveAnimationsModeStarter::InitCamera(const content::LoadedCoursesSt
     handler.SetCameraRotationLimited(state.CourseData->cameraLimit > 0);
     connect(&handler, &scene::CameraManipulationsHandler::DoubleClicked, this,
             &InteractiveAnimationsModeStarter::ReturnToAnimationView);
+}
+
+void InteractiveAnimationsModeStarter::InitPlayback(const content::LoadedCoursesState& state)
+{
+    using Playback = study::AnimationPlaybackController;
+    connect(&_playback, &Playback::OnAnimationPlaybackStateChanged, _animationCamera,
+            [this](study::AnimationPlaybackState now) {
+                _animationCamera->OnAnimationPlaybackChange(now == study::AnimationPlaybackState::Playing, false);
+            });
+    connect(&_playback, &Playback::OnAnimationFrameChanged, this, [this](int frameId) {
+        const content::AnimationFrameData& frame = _playback.Animations().at(frameId);
+        SetCourseDescription(frame.description, frame.title);
+    });
+    _playback.Initialize(state.Model->GetComponent<scene::ITimelineController>(), state.InteractiveAnimations);
 }
 
 void InteractiveAnimationsModeStarter::ReturnToAnimationView()

@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick.Layouts
 import Movra.Scene
+import Movra.Study
 import Movra.Ui
 
 /// An animation, played step by step.
@@ -7,9 +9,24 @@ ModeScene {
     id: scene
 
     features: [description, framesVertical, framesHorizontal, test, draw]
+    bottomItems: [
+        FrameStrip { id: frameStrip; visible: framesHorizontal.isOn; flash: sequencer.listController.flash },
+        // The toolbars hide this item, and a frame that starts shows only the panel inside it.
+        Item {
+            id: playerArea
+            implicitWidth: animationPlayer.implicitWidth
+            implicitHeight: animationPlayer.implicitHeight
+            Layout.alignment: Qt.AlignHCenter
+
+            AnimationPlayer { id: animationPlayer; mediator: sequencer }
+        }
+    ]
+    overlayItems: [
+        FrameSequencer { id: sequencer; anchors.fill: parent; strip: frameStrip.list; column: frameColumn.list }
+    ]
 
     Feature { id: description; name: "description"; icon: "subject"; tooltipId: TextId.ShowDescription; sided: true; startsOn: true }
-    Feature { id: framesVertical; name: "framesVertical"; icon: "view_list"; tooltipId: TextId.ShowStepList; sided: true }
+    Feature { id: framesVertical; name: "framesVertical"; icon: "view_list"; tooltipId: TextId.ShowStepList; sided: true; startsOn: true }
     Feature { id: framesHorizontal; name: "framesHorizontal"; icon: "view_carousel"; tooltipId: TextId.ShowStepStrip }
     Feature { id: test; name: "test"; icon: "quiz"; tooltipId: TextId.OpenTests }
     Feature { id: draw; name: "draw"; icon: "draw"; tooltipId: TextId.DrawOverScene }
@@ -22,7 +39,16 @@ ModeScene {
         framesHorizontal: framesHorizontal
         test: test
         draw: draw
+        player: playerArea
+        onPlayRequested: play => play ? animationPlayer.view.Play() : animationPlayer.view.Stop()
     }
 
     DescriptionPanel { id: descriptionPanel; feature: description; area: scene.area }
+    FrameColumn {
+        id: frameColumn
+        feature: framesVertical
+        area: scene.area
+        below: descriptionPanel
+        flash: sequencer.listController.flash
+    }
 }

@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Layouts
 import Movra.Content
 import Movra.Scene
+import Movra.Study
 import Movra.Ui
 
 /// The study of a model's parts.
@@ -8,6 +10,9 @@ ModeScene {
     id: scene
 
     features: [description, objects, annotations, assembly, interaction, test, draw]
+    bottomItems: [
+        TourPlayer { id: tourPlayer; Layout.alignment: Qt.AlignHCenter }
+    ]
 
     Feature { id: description; name: "description"; icon: "subject"; tooltipId: TextId.ShowDescription; sided: true; startsOn: true }
     Feature { id: objects; name: "objects"; icon: "format_list_bulleted"; tooltipId: TextId.ShowParts; sided: true }
@@ -32,8 +37,12 @@ ModeScene {
         interaction: interaction
         test: test
         draw: draw
+        player: tourPlayer
+        onPlayRequested: play => tourPlayer.view.Play(play)
     }
 
+    AnnotationOverlay { anchors.fill: parent; toggle: annotations.left }
+    AssemblyControls { automatic: assembly; byHand: interaction }
     DescriptionPanel { id: descriptionPanel; feature: description; area: scene.area }
     PartsPanel { feature: objects; area: scene.area; below: descriptionPanel }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Movra.Scene
+import Movra.Study
 import Movra.Ui
 
 /// A presentation over a course's model, edited or played.
@@ -31,6 +32,9 @@ ModeScene {
     }
 
     PresentationPlayPreparer { id: playPreparer; regimes: regimes }
+
+    AnnotationOverlay { anchors.fill: parent; toggle: annotations.left }
+    AssemblyControls { automatic: assembly; byHand: interaction }
 
     // While a presentation plays, its slides move the camera and the parts.
     Panel { id: blocker; objectName: "courseControlsBlocker"; anchors.fill: parent; visible: false }

@@ -74,7 +74,7 @@ AnnotationMarkerBase {
             icon: "open_in_new"
             iconSize: 28
             iconColor: Theme.interactive
-            tooltipId: TextId.Open
+            tooltipId: TextId.OpenLinkedCourse
         }
     }
 }

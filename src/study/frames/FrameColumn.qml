@@ -13,7 +13,7 @@ SidePanel {
 
     ItemList {
         id: items
-        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: 4 }
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
         searchable: true
         emptyState { icon: "movie"; textId: TextId.NoSteps }
     }

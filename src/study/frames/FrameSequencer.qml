@@ -3,7 +3,7 @@ import Movra.Core
 import Movra.Study
 import Movra.Ui
 
-/// Fills the two lists of an animation course and shows its action button. It covers the canvas, below the panels.
+/// Fills the two lists of an animation course and shows its action button. It covers the canvas, above the panels.
 AnimationsListsMediator {
     property alias strip: lists.listHorizontal
     property alias column: lists.listVertical

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Task.h"
-#include "scene/parts/CourseMesh.h"
+#include "scene/parts/ObjectsList.h"
 
 #include <QObject>
 
@@ -22,7 +22,7 @@ enum class PlayStatus { Playing, Paused, Finished };
 
 /// The guided tour: selects the parts in the order of their names, circles each with the camera, and moves on when its
 /// description has been read, or after a fixed stay when it is not. Without parts it does nothing.
-class AutoExplorePlayer : public QObject
+class AutoExplorePlayer : public QObject, public scene::ITourStatus
 {
     Q_OBJECT
 
@@ -45,6 +45,7 @@ public:
 
     const scene::CourseMesh* CurrentCourseMesh() const { return _currentCourseMesh; }
     PlayStatus CurrentPlayStatus() const { return _currentPlayStatus; }
+    bool IsTourPlaying() const override { return _currentPlayStatus == PlayStatus::Playing; }
 
     /// The seconds that the tour expects to stay on the current part.
     double CurrentObjectDuration() const { return _currentObjectDuration; }

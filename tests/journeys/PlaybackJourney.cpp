@@ -1,0 +1,102 @@
+#include "core/settings/ILocalSettings.h"
+#include "speech/voiceover/IVoiceoverManager.h"
+#include "study/frames/AnimationListController.h"
+#include "study/playback/AnimationPlaybackController.h"
+#include "tests/journeys/support/CourseJourney.h"
+#include "tests/journeys/support/Samples.h"
+#include "ui/controls/Slider.h"
+
+#include <QSignalSpy>
+
+namespace movra::test {
+namespace {
+
+using enum study::AnimationPlaybackState;
+
+class PlaybackJourney : public CourseJourney
+{
+protected:
+    study::AnimationPlaybackController& Playback() { return Service<study::AnimationPlaybackController>(); }
+    study::AnimationListController& List() { return *user().Find<study::AnimationListController>(); }
+
+    /// The player fades while the pointer rests, so a person first moves the pointer.
+    void ClickPlayer(const QString& control)
+    {
+        user().MoveTo({640, 100});
+        Advance(0.7);
+        user().Click(control);
+    }
+
+    /// True when the condition came to hold within that much scene time.
+    static bool Within(double seconds, const std::function<bool()>& condition)
+    {
+        for (double waited = 0; waited < seconds && !condition(); waited += 0.25)
+            Advance(0.25);
+        return condition();
+    }
+};
+
+TEST_F(PlaybackJourney, PlaysPausesSeeksAndEndsOnTheFirstStep)
+{
+    OpenCourse(Sample::Engine, "2");
+    Service<core::ILocalSettings>().SetInteractive(false);
+    const QSignalSpy readings(&Service<speech::IVoiceoverManager>(), &speech::IVoiceoverManager::AudioPlaybackStarted);
+    user().Click("framesHorizontalRight");
+    const Vec3 eye = Orbit().CameraPosition();
+
+    user().Click(user().Find("Piston and crank", user().Find("frameColumn")));
+    ASSERT_TRUE(RunUntil([&] { return !readings.isEmpty(); }));
+    const Vec3 piston = ModelNode("Piston").Position();
+    Advance(1.3);
+    EXPECT_NE(ModelNode("Piston").Position(), piston);
+    EXPECT_NE(Orbit().CameraPosition(), eye);
+    EXPECT_GT(user().Find<ui::Slider>()->Value(), 0.2);
+    EXPECT_FALSE(user().Sees("Question"));
+    user().Screenshot("playback-playing");
+
+    ClickPlayer("playerPlay");
+    const Quat paused = ModelNode("Crankshaft").Rotation();
+    Advance(1s);
+    EXPECT_EQ(ModelNode("Crankshaft").Rotation(), paused);
+    const QPoint slider = user().CentreOf(user().Find("playerTime"));
+    user().Drag(slider, slider + QPoint(37, 0));
+    EXPECT_NE(ModelNode("Crankshaft").Rotation(), paused);
+    const qsizetype readingsBefore = readings.size();
+    user().Key(Qt::Key_Home);
+    EXPECT_EQ(Playback().State(), Playing);
+    EXPECT_EQ(readings.size(), readingsBefore + 1);
+
+    // With the interactive mode off, neither questions nor actions hold the course up.
+    Service<core::ILocalSettings>().SetTTSEnabled(false);
+    ASSERT_TRUE(Within(80, [&] { return Playback().State() == Finished; }));
+    EXPECT_EQ(Playback().CurrentAnimationFrameId(), 11);
+    EXPECT_TRUE(List().IsFirstElementActive());
+    Advance(2.1);
+    EXPECT_EQ(Playback().State(), Finished);
+    ClickPlayer("playerPlay");
+    EXPECT_EQ(Playback().CurrentAnimationFrameId(), 0);
+}
+
+TEST_F(PlaybackJourney, AnActionButtonRidesOnItsPartUntilItIsClicked)
+{
+    OpenCourse(Sample::Motor, "2");
+    Service<core::ILocalSettings>().SetTTSEnabled(false);
+    user().Click(user().Find("The magnetic field", user().Find("frameColumn")));
+    ASSERT_TRUE(Within(10, [&] { return user().Sees("Switch on"); }));
+    user().Screenshot("playback-action");
+
+    const QPoint before = user().CentreOf(user().Find("actionButton"));
+    user().Drag({900, 150}, {940, 160});
+    Advance(1s);
+    const QPoint after = user().CentreOf(user().Find("actionButton"));
+    EXPECT_NE(after, before);
+    EXPECT_LE((after - PixelOf(ModelNode("Battery").Position())).manhattanLength(), 2);
+
+    user().Click("actionButton");
+    EXPECT_FALSE(user().Sees("actionButton"));
+    EXPECT_EQ(Playback().CurrentAnimationFrameId(), 2);
+    EXPECT_EQ(Playback().State(), Playing);
+}
+
+} // namespace
+} // namespace movra::test
