@@ -146,7 +146,7 @@ TEST_F(StartJourney, TheConsoleSearchesFiltersAndRunsCommands)
     EXPECT_FALSE(Service<Console>().Options().IsDisplayed(MessageType::Error));
 }
 
-TEST_F(StartJourney, DISABLED_TheHiddenSpotSwitchesDeveloperModeForThisProcessOnly)
+TEST_F(StartJourney, TheHiddenSpotSwitchesDeveloperModeForThisProcessOnly)
 {
     Start();
     EXPECT_FALSE(user().Sees("Log tests"));

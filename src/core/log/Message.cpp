@@ -57,7 +57,7 @@ QStringList QualifiedName(const QString& signature)
         depth += (c == '<') - (c == '>');
         if (depth == 0 && c == '(')
             break;
-        if (depth == 0 && c == ' ')
+        if (depth == 0 && (c == ' ' || c == '*' || c == '&'))
             names = {QString()};
         else if (depth == 0 && c == ':')
             names.append(QString());

@@ -9,7 +9,18 @@ SelectLanguageWindow {
     dropdown: languages
     apply: applyButton
 
+    // Nothing is loading while the question is open, so the loading window below stays out of sight.
+    Rectangle { anchors.fill: parent; color: Theme.page }
+
+    Heading {
+        anchors { horizontalCenter: frame.horizontalCenter; bottom: frame.top; bottomMargin: 56 }
+        text: Qt.application.name
+        color: Theme.interactive
+        font.pixelSize: 72
+    }
+
     DialogFrame {
+        id: frame
         width: 760
         icon: "translate"
         titleId: TextId.ChooseInterfaceLanguage

@@ -161,6 +161,8 @@ void User::Click(QPoint point, Qt::MouseButton button)
 void User::DoubleClick(QPoint point)
 {
     Click(point);
+    // Qt Test lets this much time pass after each release, so that two clicks never count as a double one.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
     Click(point);
 }
 

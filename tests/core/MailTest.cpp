@@ -1,0 +1,66 @@
+#include "core/mail/EmailSender.h"
+#include "platform/system/Installation.h"
+#include "tests/core/support/CoreTest.h"
+#include "tests/platform/support/StandIn.h"
+
+namespace movra::core {
+
+using namespace test;
+
+namespace {
+
+/// What the callback was told.
+QList<bool> Send(const QString& title = "Title", const QStringList& attachments = {})
+{
+    QList<bool> outcomes;
+    Await(EmailSender::SendMessage(title, " <b>Сәлем</b>\n", "ada@school.test", attachments, [&](bool sent) { outcomes << sent; }));
+    return outcomes;
+}
+
+} // namespace
+
+TEST(MailTest, OnlyABareAddressAndReadableAttachmentsMakeAMessage)
+{
+    for (const char* address : {"a.b+c@d.test", "\"a b\"@d.test", "a@localhost"})
+        EXPECT_TRUE(EmailSender::IsValidEmail(address)) << address;
+    for (const char* address : {"", "a", " a@b.test", "a@b.test\n", "Ada <a@b.test>", "a..b@c.test", "a@b.test,c@d.test", "name@example.com"})
+        EXPECT_THROW(Await(EmailSender::SendMessage("Title", "Text", address)), Error) << address;
+    EXPECT_THROW(Send("Title", {TempPath("missing")}), FileNotFoundError);
+    EXPECT_EQ(CountLogged("Email "), 0);
+}
+
+TEST(MailTest, AMailArrivesWholeAndItsSubjectCannotAddHeaders)
+{
+    StandIn standIn;
+    Installation::Current().Set("mail.user", "");
+    WriteFile(TempPath("Отчёт Ады.pdf"), QByteArray(100'000, '\xFE'));
+    EXPECT_EQ(Send(" Результаты теста 😀 класса\r\nBcc: eve@evil.test ", {TempPath("Отчёт Ады.pdf") + ' '}), QList{true});
+    EXPECT_EQ(Send("Plain\r\nBcc: eve@evil.test"), QList{true});
+    EXPECT_EQ(CountLogged("Email sent!"), 2);
+
+    const Json mails = standIn.Mails();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0]["subject"], "Результаты теста 😀 классаBcc: eve@evil.test");
+    EXPECT_EQ(mails[0]["body"], "<b>Сәлем</b>");
+    EXPECT_EQ(mails[0]["attachments"], Json::parse(R"([{"name": "Отчёт Ады.pdf", "size": 100000}])"));
+    EXPECT_EQ(mails[1]["subject"], "PlainBcc: eve@evil.test");
+}
+
+TEST(MailTest, NothingIsSentWithoutTlsATrustedCertificateAndALogin)
+{
+    StandIn standIn;
+    Installation& installation = Installation::Current();
+    for (const auto& [key, wrong] : {std::pair{"mail.password", "wrong-password"}, {"caFile", ""}, {"mail.host", ""}}) {
+        const QString right = installation.Text(key);
+        installation.Set(key, wrong);
+        EXPECT_EQ(Send(), QList{false}) << key;
+        installation.Set(key, right);
+    }
+    standIn.Command("offer_mail_tls", {{"offered", false}});
+    EXPECT_EQ(Send(), QList{false});
+    EXPECT_TRUE(standIn.Mails().empty());
+    EXPECT_EQ(CountLogged("Email error: "), 4);
+    EXPECT_EQ(CountLogged("-password"), 0);
+}
+
+} // namespace movra::core
