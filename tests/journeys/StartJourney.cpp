@@ -38,6 +38,7 @@ TEST_F(StartJourney, TheFirstStartAsksForALanguageOnce)
     Restart();
     EXPECT_TRUE(AppData::IsInAutonomousMode());
     EXPECT_TRUE(Service<IPreferences>().HasKey("MOVRA_STARTED"));
+    EXPECT_EQ(CountLogged("TransferFile ended due to Exception"), 0);
     user().Key(Qt::Key_Escape);
     user().Find("Выход");
 }

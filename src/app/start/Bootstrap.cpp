@@ -70,6 +70,7 @@ Task<> Bootstrap::Run()
     NoteFirstStart();
     co_await UpdateCatalogs();
     co_await Get<core::SceneLoader>().LoadMainMenu();
+    Log::Print("Start-up finished");
 }
 
 void Bootstrap::PrepareProcess()
