@@ -2,6 +2,7 @@
 #include "content/cache/LocalDataValidator.h"
 #include "core/config/AppData.h"
 #include "core/texts/TextFieldData.h"
+#include "platform/runtime/Assets.h"
 #include "tests/journeys/support/OnlineJourney.h"
 
 namespace movra::test {
@@ -15,6 +16,7 @@ struct RecoveryJourney : OnlineJourney
     /// Leaves the store's table whole, and no newer than the local one.
     void StartWithoutTheQuitQuestion()
     {
+        server.Put("MovraBooks/Translated/Interface/en.json", ReadFile(AssetPath("Data/Books/Interface/en.json")));
         Start();
         const QString path = DataPath("Data/Books/Interface/en.json");
         Json table = ParseJson(ReadFile(path));
@@ -68,7 +70,7 @@ TEST_F(RecoveryJourney, TheRepairButtonStaysUntilARepairSucceeds)
 TEST_F(RecoveryJourney, TheCacheWindowClearsOnlyWhatIsTicked)
 {
     Start();
-    WriteFile(DataPath("Data/CachedCatalogs/stale/catalog.json"), "{}");
+    WriteFile(DataPath("Data/CachedCatalogs/Stale/StandaloneLinux64/catalog_2020.1.1.0.0.0.json"), "{}");
     WriteFile(DataPath("Data/Libraries/1/stale.json"), "{}");
     content::CreateCacheManagerWindow(Service<ui::WindowFactory>());
     user().Click("clearSelectedCaches");
@@ -79,7 +81,7 @@ TEST_F(RecoveryJourney, TheCacheWindowClearsOnlyWhatIsTicked)
     user().Click("clearSelectedCaches");
     user().Click("Yes");
     WaitForReload();
-    EXPECT_FALSE(QFileInfo::exists(DataPath("Data/CachedCatalogs/stale/catalog.json")));
+    EXPECT_FALSE(QFileInfo::exists(DataPath("Data/CachedCatalogs/Stale/StandaloneLinux64/catalog_2020.1.1.0.0.0.json")));
     EXPECT_TRUE(QFileInfo::exists(DataPath("Data/Libraries/1/stale.json")));
 }
 

@@ -66,6 +66,7 @@ Toolbar {
         icon: "cleaning_services"
         tooltipId: TextId.ManageCache
 
+        ClearCacheButton {}
     }
     OfflineModeIcon {
         id: connection
