@@ -30,7 +30,8 @@ TEST_F(ConfigVarTest, LinesAreSplitWithoutUnescaping)
 TEST_F(ConfigVarTest, TheFileIsReadOnceUpToItsFirstBlankLine)
 {
     WriteFile(directoryPath.k_UserConfigFilename(),
-        "SOUND.MASTERVOL \"0.5\"\r\nnobody 1\nsound.uivol 1 2\nconfig.autonomous \"1.5\"\nsound.mute 1\n\npath.result \"x\"\n");
+              "SOUND.MASTERVOL \"0.5\"\r\nnobody 1\nsound.uivol 1 2\nconfig.autonomous \"1.5\"\nsound.mute "
+              "1\n\npath.result \"x\"\n");
     ConfigVar::Init(directoryPath);
     EXPECT_EQ(SoundSystem::soundMasterVol.FloatValue(), 1);
 

@@ -1,9 +1,9 @@
+#include "core/log/Log.h"
 #include "core/console/Command.h"
 #include "core/console/CommandLine.h"
 #include "core/console/ConfigSerializer.h"
 #include "core/console/Console.h"
 #include "core/log/FileSerializer.h"
-#include "core/log/Log.h"
 #include "platform/runtime/Async.h"
 #include "tests/core/support/CoreTest.h"
 
@@ -22,9 +22,11 @@ TEST_F(LogTest, ALineIsRenderedFromItsParts)
 {
     Message message("Text", MessageType::Error, MessageTag::Loading, {"Loader", "Load"}, {});
     EXPECT_EQ(message.ToString(MessageParts{}), "Text");
-    EXPECT_EQ(message.ToString({.showTag = true, .showMessageType = true, .showSender = true}), "[Loading][Error][Loader.Load]: Text");
+    EXPECT_EQ(message.ToString({.showTag = true, .showMessageType = true, .showSender = true}),
+              "[Loading][Error][Loader.Load]: Text");
     EXPECT_EQ(message.ToString({.showMessageType = true, .addColor = true}), "<color=#F12C28FF>[Error]</color>: Text");
-    for (const auto& [time, text] : {std::pair{0.5f, "00:50"}, {65.5f, "1:05:50"}, {3725.25f, "1:2:05:25"}, {3600.5f, "1:0:00:50"}}) {
+    for (const auto& [time, text] :
+         {std::pair{0.5f, "00:50"}, {65.5f, "1:05:50"}, {3725.25f, "1:2:05:25"}, {3600.5f, "1:0:00:50"}}) {
         message.AppTime = time;
         EXPECT_EQ(message.ToString({.showAppTime = true}), QString("[%1]: Text").arg(text));
     }
@@ -116,8 +118,12 @@ TEST_F(LogTest, ACommandRunsTheOverloadThatItsWordsFitAndEndsWithItsOwner)
         .AddAction<QString>([&](const QString& name) { ran = "name " + name; })
         .AddAction<int>([&](int count) { ran = "count " + QString::number(count); })
         .AddAction<QString, int>([&](const QString& name, int) { ran = "both " + name; });
-    for (const auto& [typed, expected] : {std::pair{"answer", "none"}, {"answer  3", "count 3"}, {"answer Ada", "name Ada"},
-             {"answer Ada 2", "both Ada"}, {"answer Ada two", ""}, {"help me", ""}}) {
+    for (const auto& [typed, expected] : {std::pair{"answer", "none"},
+                                          {"answer  3", "count 3"},
+                                          {"answer Ada", "name Ada"},
+                                          {"answer Ada 2", "both Ada"},
+                                          {"answer Ada two", ""},
+                                          {"help me", ""}}) {
         ran.clear();
         line.Submit(typed);
         EXPECT_EQ(ran, expected);

@@ -13,7 +13,8 @@ namespace {
 QList<bool> Send(const QString& title = "Title", const QStringList& attachments = {})
 {
     QList<bool> outcomes;
-    Await(EmailSender::SendMessage(title, " <b>Сәлем</b>\n", "ada@school.test", attachments, [&](bool sent) { outcomes << sent; }));
+    Await(EmailSender::SendMessage(title, " <b>Сәлем</b>\n", "ada@school.test", attachments,
+                                   [&](bool sent) { outcomes << sent; }));
     return outcomes;
 }
 
@@ -23,7 +24,8 @@ TEST(MailTest, OnlyABareAddressAndReadableAttachmentsMakeAMessage)
 {
     for (const char* address : {"a.b+c@d.test", "\"a b\"@d.test", "a@localhost"})
         EXPECT_TRUE(EmailSender::IsValidEmail(address)) << address;
-    for (const char* address : {"", "a", " a@b.test", "a@b.test\n", "Ada <a@b.test>", "a..b@c.test", "a@b.test,c@d.test", "name@example.com"})
+    for (const char* address :
+         {"", "a", " a@b.test", "a@b.test\n", "Ada <a@b.test>", "a..b@c.test", "a@b.test,c@d.test", "name@example.com"})
         EXPECT_THROW(Await(EmailSender::SendMessage("Title", "Text", address)), Error) << address;
     EXPECT_THROW(Send("Title", {TempPath("missing")}), FileNotFoundError);
     EXPECT_EQ(CountLogged("Email "), 0);
@@ -34,7 +36,8 @@ TEST(MailTest, AMailArrivesWholeAndItsSubjectCannotAddHeaders)
     StandIn standIn;
     Installation::Current().Set("mail.user", "");
     WriteFile(TempPath("Отчёт Ады.pdf"), QByteArray(100'000, '\xFE'));
-    EXPECT_EQ(Send(" Результаты теста 😀 класса\r\nBcc: eve@evil.test ", {TempPath("Отчёт Ады.pdf") + ' '}), QList{true});
+    EXPECT_EQ(Send(" Результаты теста 😀 класса\r\nBcc: eve@evil.test ", {TempPath("Отчёт Ады.pdf") + ' '}),
+              QList{true});
     EXPECT_EQ(Send("Plain\r\nBcc: eve@evil.test"), QList{true});
     EXPECT_EQ(CountLogged("Email sent!"), 2);
 

@@ -18,7 +18,9 @@ struct ScenesTest : CoreTest
     {
         for (const char* name : {"Main menu", "Objects", "Slides"})
             scenes.Register(name, [](Scene&) {});
-        const auto record = [this](const QString& event) { return [this, event](const QString& scene) { events << event + scene; }; };
+        const auto record = [this](const QString& event) {
+            return [this, event](const QString& scene) { events << event + scene; };
+        };
         QObject::connect(&loader, &SceneLoader::OnSceneStartLoad, &loader, record("start "));
         QObject::connect(&loader, &SceneLoader::OnSceneLoad, &loader, record("load "));
         QObject::connect(&loader, &SceneLoader::OnModeSceneClose, &loader, record("close "));
@@ -112,8 +114,9 @@ TEST_F(SettingsTest, IndexesOutOfRangeAreClampedButAStoredResolutionIsKept)
 
 TEST_F(SettingsTest, TheResultsFolderStartsAsThePlatformsOwn)
 {
-    const std::pair<PlatformKind, QString> cases[] = {
-        {PlatformKind::Linux, "~/Desktop/"}, {PlatformKind::Android, directoryPath.Data()}, {PlatformKind::Windows, TempPath("Desktop")}};
+    const std::pair<PlatformKind, QString> cases[] = {{PlatformKind::Linux, "~/Desktop/"},
+                                                      {PlatformKind::Android, directoryPath.Data()},
+                                                      {PlatformKind::Windows, TempPath("Desktop")}};
     for (const auto& [kind, folder] : cases) {
         system.device.kind = kind;
         DirectoryPath::ResultPath.ResetToDefault();
@@ -126,8 +129,10 @@ TEST_F(SettingsTest, TheMasterVolumeCarriesTheSpeechSwitchAlong)
 {
     AppData::IsTextToSpeechActive.SetValue("2");
     EXPECT_FALSE(Init().IsTTSEnabled());
-    QObject::connect(&*settings, &ILocalSettings::MasterSoundVolumeChanged, &loader, [this](float volume) { events << QString::number(volume); });
-    QObject::connect(&*settings, &ILocalSettings::TTSEnabledChanged, &loader, [this](bool isOn) { events << (isOn ? "on" : "off"); });
+    QObject::connect(&*settings, &ILocalSettings::MasterSoundVolumeChanged, &loader,
+                     [this](float volume) { events << QString::number(volume); });
+    QObject::connect(&*settings, &ILocalSettings::TTSEnabledChanged, &loader,
+                     [this](bool isOn) { events << (isOn ? "on" : "off"); });
     for (const float volume : {0.3f, 0.5f, 0.0f})
         settings->SetMasterSoundVolume(volume);
     EXPECT_EQ(events.join(' '), "0.3 on 0.5 0 off");

@@ -56,7 +56,8 @@ TEST(UtilitiesTest, CombinedMeshesHaveOneSubMeshForEachMaterial)
 
 TEST(BrandTest, TheFirstOverrideWinsAndAMissingColourIsBlack)
 {
-    const ColorConfig colors({{ColorType::Text, {Qt::gray, Qt::blue}}, {ColorType::Positive, {Qt::green, Qt::cyan}}},
+    const ColorConfig colors(
+        {{ColorType::Text, {Qt::gray, Qt::blue}}, {ColorType::Positive, {Qt::green, Qt::cyan}}},
         {{{12, ColorType::Positive}, {12, ColorType::None, Qt::red}, {13, ColorType::None, Qt::red}}});
     EXPECT_EQ(colors.GetColor(ColorType::Text, 1, -1), Qt::blue);
     EXPECT_EQ(colors.GetColor(ColorType::Text, 1, 12), Qt::cyan);

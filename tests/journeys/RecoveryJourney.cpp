@@ -81,7 +81,8 @@ TEST_F(RecoveryJourney, TheCacheWindowClearsOnlyWhatIsTicked)
     user().Click("clearSelectedCaches");
     user().Click("Yes");
     WaitForReload();
-    EXPECT_FALSE(QFileInfo::exists(DataPath("Data/CachedCatalogs/Stale/StandaloneLinux64/catalog_2020.1.1.0.0.0.json")));
+    EXPECT_FALSE(
+        QFileInfo::exists(DataPath("Data/CachedCatalogs/Stale/StandaloneLinux64/catalog_2020.1.1.0.0.0.json")));
     EXPECT_TRUE(QFileInfo::exists(DataPath("Data/Libraries/1/stale.json")));
 }
 

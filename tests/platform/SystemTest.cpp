@@ -85,7 +85,9 @@ TEST(MixerTest, ASourceSoundsAsItsSettingsSay)
         {{.pitch = 2, .loop = true}, 0, {0.1f, 0.1f, 0.3f, 0.3f, 0.1f, 0.1f}},
         {{.pitch = 0.5, .pan = 1}, 0, {0, 0.1f, 0, 0.15f, 0, 0.2f}},
         {{}, 0.5, {0, 0, 0, 0, 0.1f, 0.1f}},
-        {{.spatialBlend = 1, .spatialize = true, .position = {-2, 0, 0}, .maxDistance = 3}, 0, {0.05f, 0, 0.1f, 0, 0.15f, 0}},
+        {{.spatialBlend = 1, .spatialize = true, .position = {-2, 0, 0}, .maxDistance = 3},
+         0,
+         {0.05f, 0, 0.1f, 0, 0.15f, 0}},
     };
     for (Case test : cases) {
         AudioMixer mixer("Test", {"Music"});

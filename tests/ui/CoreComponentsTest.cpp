@@ -34,14 +34,16 @@ struct CoreComponentsTest : InterfaceFixture
         context.Bind<Console>();
         context.Bind<DynamicResolutionSettings>();
         context.Bind<ILocalSettings, LocalSettings>();
-        context.BindFactory<AudioMixer>([](Context&) { return std::make_unique<AudioMixer>("Test", SoundMixerGroupNames()); });
+        context.BindFactory<AudioMixer>(
+            [](Context&) { return std::make_unique<AudioMixer>("Test", SoundMixerGroupNames()); });
     }
 
     /// Like Show, for items that also use Movra.Core.
     QQuickItem* ShowWithCore(const QByteArray& qml)
     {
         const QString path = TempPath(QString("Inline%1.qml").arg(++templates));
-        WriteFile(path, "import QtQuick; import Movra.Core; import Movra.Ui; Item { anchors.fill: parent\n" + qml + "\n}");
+        WriteFile(path,
+                  "import QtQuick; import Movra.Core; import Movra.Ui; Item { anchors.fill: parent\n" + qml + "\n}");
         return ShowTemplate(path);
     }
 
@@ -266,7 +268,8 @@ TEST_F(CoreComponentsTest, SmallComponentsReportOnTheirItem)
     EXPECT_EQ(Get("branded").size(), QSizeF(144, 48));
     EXPECT_EQ(CountLogged("Brand color id is not set"), 1);
 
-    const QSignalSpy resizes(&Get<ResizeCallbackReceiver>("resize"), &ResizeCallbackReceiver::RectTransformDimensionChanged);
+    const QSignalSpy resizes(&Get<ResizeCallbackReceiver>("resize"),
+                             &ResizeCallbackReceiver::RectTransformDimensionChanged);
     Get("card").setHeight(60);
     EXPECT_EQ(resizes.count(), 1);
     const QPointF onCard = stage.ToScreen(&Get("card"), {9, 9});
@@ -297,7 +300,8 @@ TEST_F(CoreComponentsTest, TheLoadTestWritesItsReport)
     Get<LogTester>("tester").BeginTest();
     Advance(55);
     EXPECT_EQ(CountLogged(": 60.0 fps"), 2000);
-    EXPECT_TRUE(ReadFile("Logs/Tests/Last test.txt").endsWith("closed_501_to_1000: 60.0\n\nfps_after_test_opened: 60.0\nfps_after_test_closed: 60.0"));
+    EXPECT_TRUE(ReadFile("Logs/Tests/Last test.txt")
+                    .endsWith("closed_501_to_1000: 60.0\n\nfps_after_test_opened: 60.0\nfps_after_test_closed: 60.0"));
 }
 
 TEST_F(CoreComponentsTest, TheConsoleStaysPutWhileScrolledBackAndOpensByThreeTripleTaps)

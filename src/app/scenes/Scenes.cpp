@@ -15,9 +15,10 @@ void BuildBootScene(Scene& scene)
 {
     Context& context = scene.Services();
     context.Get<SceneManager>().Keep(scene);
+    // First, so that the log, the folders and the configuration are there when the other services initialise.
+    context.Bind<Bootstrap>().Initialized().Ticked();
     GlobalServicesInstaller::InstallBindings(context);
     UIServicesInstaller::InstallBindings(context);
-    context.Bind<Bootstrap>().Initialized().Ticked();
     context.Build();
 
     Stage& stage = context.Get<Stage>();

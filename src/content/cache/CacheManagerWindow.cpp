@@ -13,8 +13,9 @@ namespace movra::content {
 
 using core::TextFieldData;
 
-void CacheManagerWindow::Inject(core::SceneLoader& sceneLoader, ContentBundlesS3& bundles, ContentLibraryLoader& libraryLoader,
-    ICourseListProvider& coursesListProvider, ui::WindowFactory& windowFactory)
+void CacheManagerWindow::Inject(core::SceneLoader& sceneLoader, ContentBundlesS3& bundles,
+                                ContentLibraryLoader& libraryLoader, ICourseListProvider& coursesListProvider,
+                                ui::WindowFactory& windowFactory)
 {
     _sceneLoader = &sceneLoader;
     _bundles = &bundles;
@@ -43,11 +44,14 @@ void CacheManagerWindow::AskToClear()
             window->Clear();
     };
     ui::CreateCustomWindow(*_windowFactory, {
-        .Title = TextFieldData::GetText(TextId::ClearCacheQuestion),
-        .Text = TextFieldData::GetText(TextId::ClearCacheConsequence),
-        .Buttons = {{.Label = TextFieldData::GetText(TextId::Yes), .MainButton = true, .DestructiveButton = true, .OnClick = clear},
-                    {.Label = TextFieldData::GetText(TextId::Cancel)}},
-    });
+                                                .Title = TextFieldData::GetText(TextId::ClearCacheQuestion),
+                                                .Text = TextFieldData::GetText(TextId::ClearCacheConsequence),
+                                                .Buttons = {{.Label = TextFieldData::GetText(TextId::Yes),
+                                                             .MainButton = true,
+                                                             .DestructiveButton = true,
+                                                             .OnClick = clear},
+                                                            {.Label = TextFieldData::GetText(TextId::Cancel)}},
+                                            });
 }
 
 void CacheManagerWindow::Clear()

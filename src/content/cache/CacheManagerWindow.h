@@ -21,7 +21,7 @@ class CacheManagerWindow : public ui::Window<>
 
 public:
     void Inject(core::SceneLoader& sceneLoader, ContentBundlesS3& bundles, ContentLibraryLoader& libraryLoader,
-        ICourseListProvider& coursesListProvider, ui::WindowFactory& windowFactory);
+                ICourseListProvider& coursesListProvider, ui::WindowFactory& windowFactory);
 
 protected:
     void Init() override;
