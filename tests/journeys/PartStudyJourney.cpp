@@ -2,12 +2,13 @@
 #include "platform/world/LightningBolt.h"
 #include "platform/world/World.h"
 #include "scene/parts/SelectionController.h"
-#include "study/annotations/AnnotationView.h"
+#include "study/annotations/AnnotationController.h"
 #include "study/sockets/SocketVisualStateController.h"
 #include "study/tour/AutoExplorePlayer.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/controls/Toggle.h"
 
 namespace movra::test {
 namespace {
@@ -121,6 +122,12 @@ TEST_F(PartStudyJourney, LabelsFollowTheOrbitAndALinkOpensItsCourse)
     user().Click("annotationsLeft");
     Advance(0.5);
     user().Screenshot("annotations-engine");
+
+    Service<study::AnnotationController>().EnableSpecificAnnotations(true);
+    Service<study::AnnotationController>().EnableAnnotationWithLabel("Water jacket");
+    Frames();
+    EXPECT_EQ(user().FindAll("annotationLabel").size(), 1);
+    EXPECT_TRUE(user().Sees("Water jacket"));
     user().Click("annotationsRight");
     EXPECT_FALSE(user().Sees("annotationLabel"));
 }

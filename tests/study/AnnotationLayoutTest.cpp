@@ -95,5 +95,14 @@ TEST_F(AnnotationLayoutTest, KeepsLabelsOnScreenAndMovesTheNearerOfTwoDown)
     EXPECT_NEAR(entities[1].LabelEnd.y, entities[0].LabelEnd.y - 1.5 * LABEL_SIZE.y - 2.6, 1e-9);
 }
 
+TEST_F(AnnotationLayoutTest, KeepsALabelAboveTheControlsAtTheBottom)
+{
+    Annotate("low", {0, -5, 0});
+    layout.SetBottomInset(80);
+
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_EQ(entities[0].LabelEnd.y, 80 + LABEL_SIZE.y / 2);
+}
+
 } // namespace
 } // namespace movra::study

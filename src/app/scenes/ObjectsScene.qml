@@ -41,7 +41,7 @@ ModeScene {
         onPlayRequested: play => tourPlayer.view.Play(play)
     }
 
-    AnnotationOverlay { anchors.fill: parent; toggle: annotations.left }
+    AnnotationOverlay { anchors.fill: parent; toggle: annotations.left; bottomInset: height - scene.area.bottom }
     AssemblyControls { automatic: assembly; byHand: interaction }
     DescriptionPanel { id: descriptionPanel; feature: description; area: scene.area }
     PartsPanel { feature: objects; area: scene.area; below: descriptionPanel }

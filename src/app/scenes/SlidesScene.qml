@@ -33,7 +33,7 @@ ModeScene {
 
     PresentationPlayPreparer { id: playPreparer; regimes: regimes }
 
-    AnnotationOverlay { anchors.fill: parent; toggle: annotations.left }
+    AnnotationOverlay { anchors.fill: parent; toggle: annotations.left; bottomInset: height - scene.area.bottom }
     AssemblyControls { automatic: assembly; byHand: interaction }
 
     // While a presentation plays, its slides move the camera and the parts.

@@ -119,7 +119,7 @@ void AnnotationLayout::Place(AnnotationEntity& entity, const Camera& camera, con
     const Vec3 end = camera.WorldToScreenPoint(entity.InitPos + outwards);
     const Vec2 room = camera.GetWorld().ScreenSize() - PADDING_FROM_SCREEN_EDGE;
     entity.LabelEnd = {KeepBetween(end.x, labelSize.x, room.x - labelSize.x),
-                       KeepBetween(end.y, labelSize.y / 2, room.y - labelSize.y / 2)};
+                       KeepBetween(end.y, _bottomInset + labelSize.y / 2, room.y - labelSize.y / 2)};
 
     const double worldWidth = std::abs(camera.GetNode()->Position().z - entity.InitPos.z) * LINE_WIDTH_FACTOR;
     const Vec3 beside = camera.WorldToScreenPoint(entity.InitPos + camera.GetNode()->Right() * worldWidth);

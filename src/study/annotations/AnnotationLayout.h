@@ -30,6 +30,9 @@ public:
     /// The model is measured anew in the next update.
     void ForgetModel() { _isModelMeasured = false; }
 
+    /// Labels are put no lower than this many pixels above the bottom edge.
+    void SetBottomInset(double pixels) { _bottomInset = pixels; }
+
 private:
     void FollowModel(Node& modelRoot, const Camera& camera);
     void Place(AnnotationEntity& entity, const Camera& camera, const Vec2& labelSize) const;
@@ -41,6 +44,7 @@ private:
     Vec3 _baseCenter{0};
     double _distanceBetweenCameraAndModel = 0;
     double _rootScale = 1;
+    double _bottomInset = 0;
 };
 
 } // namespace movra::study

@@ -114,6 +114,7 @@ void AnnotationView::OnUpdate()
 {
     if (!_isAnnotationsEnabled || !_camera)
         return;
+    _layout.SetBottomInset(_bottomInset * Stage::Of(this)->CanvasScale());
     _layout.Update(_annotationEntities, *_camera, _modelRoot,
                    _showSpecificAnnotationsOnly ? &_specificAnnotations : nullptr);
     for (const AnnotationEntity& entity : _annotationEntities) {

@@ -24,6 +24,8 @@ class AnnotationView : public Widget
     MOVRA_INJECT(Widget)
     Q_PROPERTY(movra::ui::Toggle* toggle MEMBER _toggle)
     Q_PROPERTY(QQmlComponent* markerTemplate MEMBER _markerTemplate)
+    /// The height of the controls along the bottom edge, which would cover a label.
+    Q_PROPERTY(double bottomInset MEMBER _bottomInset)
 
 public:
     using Widget::Widget;
@@ -55,6 +57,7 @@ private:
     scene::CourseLoadingStarter* _courseLoadingStarter = nullptr;
     ui::Toggle* _toggle = nullptr;
     QQmlComponent* _markerTemplate = nullptr;
+    double _bottomInset = 0;
 
     AnnotationLayout _layout{[this](AnnotationEntity& entity) { return LabelSizeOf(entity); }};
     std::vector<AnnotationEntity> _annotationEntities;
