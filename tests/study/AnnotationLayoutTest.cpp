@@ -95,13 +95,15 @@ TEST_F(AnnotationLayoutTest, KeepsLabelsOnScreenAndMovesTheNearerOfTwoDown)
     EXPECT_NEAR(entities[1].LabelEnd.y, entities[0].LabelEnd.y - 1.5 * LABEL_SIZE.y - 2.6, 1e-9);
 }
 
-TEST_F(AnnotationLayoutTest, KeepsALabelAboveTheControlsAtTheBottom)
+TEST_F(AnnotationLayoutTest, StacksLabelsAboveTheControlsAtTheBottom)
 {
-    Annotate("low", {0, -5, 0});
+    Annotate("low", {0.5, -5, 0});
+    Annotate("nearer", {0.2, -4.9, -0.5});
     layout.SetBottomInset(80);
 
-    ASSERT_EQ(Shown().size(), 1);
+    ASSERT_EQ(Shown().size(), 2);
     EXPECT_EQ(entities[0].LabelEnd.y, 80 + LABEL_SIZE.y / 2);
+    EXPECT_GT(entities[1].LabelEnd.y, entities[0].LabelEnd.y + LABEL_SIZE.y);
 }
 
 } // namespace

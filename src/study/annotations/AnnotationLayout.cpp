@@ -129,10 +129,23 @@ void AnnotationLayout::Place(AnnotationEntity& entity, const Camera& camera, con
 ReservedSpace AnnotationLayout::MoveClear(AnnotationEntity& entity, const Vec2& labelSize,
                                           const std::vector<ReservedSpace>& taken) const
 {
+    const double gap = GAP_PER_ROOT_SCALE * _rootScale;
+    const double start = entity.LabelEnd.y;
     for (int pass = 0; pass < ITERATIONS; ++pass) {
         for (const ReservedSpace& other : taken) {
             if (const auto overlap = SpaceOf(entity, labelSize).VerticalOverlap(other))
-                entity.LabelEnd.y -= *overlap + GAP_PER_ROOT_SCALE * _rootScale;
+                entity.LabelEnd.y -= *overlap + gap;
+        }
+    }
+    if (entity.LabelEnd.y >= _bottomInset + labelSize.y / 2)
+        return SpaceOf(entity, labelSize);
+
+    // There is no room below, so the label goes over the others.
+    entity.LabelEnd.y = start;
+    for (int pass = 0; pass < ITERATIONS; ++pass) {
+        for (const ReservedSpace& other : taken) {
+            if (const ReservedSpace own = SpaceOf(entity, labelSize); own.VerticalOverlap(other))
+                entity.LabelEnd.y += other.Max().y - own.Min().y + gap;
         }
     }
     return SpaceOf(entity, labelSize);
