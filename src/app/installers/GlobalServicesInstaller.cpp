@@ -30,6 +30,10 @@
 #include "scene/loading/CourseContentLoader.h"
 #include "scene/loading/CourseLoadingStarter.h"
 #include "scene/parts/ObjectsList.h"
+#include "slides/files/PresentationEventsTracker.h"
+#include "slides/files/SlidesFilesRegistry.h"
+#include "slides/files/SlidesFilesUI.h"
+#include "slides/files/SlidesLoader.h"
 
 namespace movra::app {
 
@@ -81,6 +85,15 @@ void BindCourses(Context& context)
     context.Bind<CourseWiring>().Eager();
 }
 
+void BindPresentations(Context& context)
+{
+    using namespace slides;
+    context.Bind<ISlidesFilesRegistry, SlidesFilesRegistry>();
+    context.Bind<SlidesLoader>();
+    context.Bind<SlidesFilesUI>();
+    context.Bind<PresentationEventsTracker>().Eager();
+}
+
 } // namespace
 
 void GlobalServicesInstaller::InstallBindings(Context& context)
@@ -88,6 +101,7 @@ void GlobalServicesInstaller::InstallBindings(Context& context)
     BindCore(context);
     BindContent(context);
     BindCourses(context);
+    BindPresentations(context);
 }
 
 } // namespace movra::app

@@ -19,6 +19,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Tween.h"
 #include "platform/system/IPreferences.h"
+#include "slides/files/ISlidesFilesRegistry.h"
 #include "ui/language/SelectLanguageWindow.h"
 #include "ui/loading/LoadingWindow.h"
 #include "ui/recovery/AppRestarter.h"
@@ -50,6 +51,8 @@ Task<> Bootstrap::Run()
     const QPointer loadingWindow = ui::CreateLoadingWindow(Get<ui::WindowFactory>());
     loadingWindow->SetProcessSource(Get<core::ILocalizationSettings>());
     StartSound();
+    auto& presentations = Get<slides::ISlidesFilesRegistry>();
+    Spawn(&presentations, presentations.Initialize());
 
     auto& services = Get<content::ServiceAvailability>();
     Task<bool> firstConnectionAnswer = Get<content::ConnectivityManager>().StartConnectionCheckWithServiceCallback(

@@ -1,5 +1,7 @@
 #include "platform/json/Json.h"
 
+#include "platform/json/LargeJson.h"
+
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
@@ -14,6 +16,8 @@ constexpr std::size_t MAX_DEPTH = 64;
 class TreeBuilder : public nlohmann::json_sax<Json>
 {
 public:
+    explicit TreeBuilder(JsonMemberFilter keep) : _keep(keep) {}
+
     bool null() override { return Add(nullptr); }
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(number_integer_t value) override { return Add(value); }
@@ -23,16 +27,20 @@ public:
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(); }
     bool start_array(std::size_t) override { return Open(); }
-    bool end_array() override { return Add(Close().values); }
+    bool end_array() override { return _skippedLevels > 0 ? CloseSkipped() : Add(Close().values); }
 
     bool key(string_t& name) override
     {
-        _open.back().keys.push_back(std::move(name));
+        _isSkipping = _isSkipping || (_keep && !_keep(_open.size(), name));
+        if (!_isSkipping)
+            _open.back().keys.push_back(std::move(name));
         return true;
     }
 
     bool end_object() override
     {
+        if (_skippedLevels > 0)
+            return CloseSkipped();
         Level level = Close();
         Json object = Json::object();
         auto& members = object.get_ref<Json::object_t&>();
@@ -66,13 +74,19 @@ private:
 
     bool Add(Json value)
     {
-        (_open.empty() ? root : _open.back().values.emplace_back()) = std::move(value);
+        if (_isSkipping)
+            _isSkipping = _skippedLevels > 0;
+        else
+            (_open.empty() ? root : _open.back().values.emplace_back()) = std::move(value);
         return true;
     }
 
     bool Open()
     {
-        _open.emplace_back();
+        if (_isSkipping)
+            ++_skippedLevels;
+        else
+            _open.emplace_back();
         if (_open.size() > MAX_DEPTH)
             problem = "is nested too deeply";
         return problem.isEmpty();
@@ -85,7 +99,16 @@ private:
         return level;
     }
 
+    bool CloseSkipped()
+    {
+        _isSkipping = --_skippedLevels > 0;
+        return true;
+    }
+
+    JsonMemberFilter _keep;
     std::vector<Level> _open;
+    bool _isSkipping = false;
+    std::size_t _skippedLevels = 0;
 };
 
 template <class Number, class... Format> std::string Shortest(Number value, Format... format)
@@ -94,14 +117,14 @@ template <class Number, class... Format> std::string Shortest(Number value, Form
     return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value, format...).ptr};
 }
 
-std::string FractionText(double value)
+template <class Fraction> std::string FractionText(Fraction value)
 {
     if (!std::isfinite(value))
         return "null";
-    const double size = std::abs(value);
-    if (size != 0 && (size < 1e-4 || size >= 1e15))
+    const Fraction size = std::abs(value);
+    if (size != 0 && (size < Fraction(1e-4) || size >= Fraction(1e15)))
         return Shortest(value, std::chars_format::scientific);
-    const std::string text = Shortest(value, std::chars_format::fixed);
+    std::string text = Shortest(value, std::chars_format::fixed);
     return text.find('.') == std::string::npos ? text + ".0" : text;
 }
 
@@ -139,7 +162,12 @@ void Write(std::string& out, const Json& value, bool isIndented, std::size_t dep
 
 Json ParseJson(const QByteArray& text, const QString& source)
 {
-    TreeBuilder builder;
+    return ParseJsonFiltered(text, nullptr, source);
+}
+
+Json ParseJsonFiltered(const QByteArray& text, JsonMemberFilter keep, const QString& source)
+{
+    TreeBuilder builder(keep);
     if (!Json::sax_parse(text.begin(), text.end(), &builder))
         throw JsonError(source + ' ' + builder.problem);
     return std::move(builder.root);
@@ -158,6 +186,11 @@ Json JsonFloat(float value)
     double widened = value;
     std::from_chars(text.data(), text.data() + text.size(), widened);
     return widened;
+}
+
+void AppendJsonFloat(std::string& text, float value)
+{
+    text += FractionText(value);
 }
 
 const Json* FindField(const Json& object, std::string_view key)
