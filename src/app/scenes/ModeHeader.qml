@@ -75,7 +75,7 @@ Toolbar {
         width: Theme.target
         height: Theme.target
 
-        Icon { anchors.centerIn: parent; name: connection.online ? "cloud_done" : "cloud_off"; size: 28; color: Theme.outline }
+        Icon { anchors.centerIn: parent; name: connection.online ? "wifi" : "wifi_off"; size: 28; color: Theme.outline }
     }
     IconToggle {
         objectName: "foldHeader"

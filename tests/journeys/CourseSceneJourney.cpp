@@ -1,0 +1,208 @@
+#include "content/connectivity/ConnectivityManager.h"
+#include "core/texts/TextFieldData.h"
+#include "core/texts/TextIds.h"
+#include "platform/world/Collider.h"
+#include "platform/world/Outline.h"
+#include "platform/world/Renderer.h"
+#include "platform/world/World.h"
+#include "scene/parts/ObjectCollidersController.h"
+#include "scene/parts/ObjectsList.h"
+#include "scene/parts/SelectionController.h"
+#include "tests/journeys/support/CourseJourney.h"
+#include "tests/journeys/support/Samples.h"
+
+#include <QSignalSpy>
+
+namespace movra::test {
+namespace {
+
+class CourseSceneJourney : public CourseJourney
+{
+protected:
+    QString Description() { return user().VisibleText(user().Find("descriptionPanel")); }
+
+    QString SelectedPart()
+    {
+        const scene::CourseMesh* part = Service<scene::SelectionController>().SelectedObject();
+        return part ? part->Data.name : QString();
+    }
+
+    QPoint Row(const QString& name) { return user().CentreOf(user().Find(name, user().Find("partsPanel"))); }
+
+    bool LooksAt(Node& node)
+    {
+        return glm::distance(Orbit().CameraTarget(), scene::OrvelCameraManager::EncapsulateBounds({&node}).Center())
+               < 1e-4;
+    }
+};
+
+int CountPixels(const QImage& picture, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            count +=
+                std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) + pixel.blue() < 120
+                    ? 1
+                    : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(CourseSceneJourney, ALearnerLooksAroundAndSelectsParts)
+{
+    OpenCourse(Sample::Engine);
+    user().Screenshot("course-opened");
+    EXPECT_EQ(user().Find("courseTitle")->property("text"), "Four-stroke engine");
+    EXPECT_TRUE(Description().contains("A petrol engine"));
+    EXPECT_EQ(user().Find("leftToolbar")->x(), 24);
+    EXPECT_FALSE(user().Sees("backgrounds"));
+
+    user().Click("objectsRight");
+    user().Click(PixelOn("Crankshaft"));
+    Advance(1s);
+    const QImage selected = user().Screenshot("course-part-selected");
+    EXPECT_GT(CountPixels(selected, Qt::green), 100);
+    EXPECT_GT(CountPixels(selected, Qt::red), 100);
+    EXPECT_TRUE(Description().contains("Crankshaft"));
+
+    user().DoubleClick(PixelOn("Piston"));
+    Advance(1s);
+    EXPECT_TRUE(LooksAt(ModelNode("Piston")));
+    user().Click(BackgroundPixel());
+    Advance(1s);
+    EXPECT_TRUE(Service<World>().Live<Outline>().empty());
+    EXPECT_TRUE(Description().contains("Piston"));
+    user().DoubleClick(BackgroundPixel());
+    Advance(1s);
+    EXPECT_TRUE(LooksAt(*Course().Model));
+
+    // Neither dragging a panel nor typing moves the camera.
+    const Vec3 framed = Orbit().CameraPosition();
+    const QQuickItem* panel = user().Find("descriptionPanel");
+    const QPoint heading = user().CentreOf(user().Find("Piston", const_cast<QQuickItem*>(panel)));
+    user().Drag(heading, heading + QPoint(40, 200));
+    EXPECT_NEAR(panel->y(), 420, 1);
+    user().Click("listSearch");
+    user().KeyDown(Qt::Key_W);
+    Advance(0.3s);
+    user().KeyUp(Qt::Key_W);
+    EXPECT_EQ(Orbit().CameraPosition(), framed);
+
+    user().Drag(BackgroundPixel(), BackgroundPixel() - QPoint(150, 0));
+    const Vec3 orbited = Orbit().CameraTarget();
+    user().KeyDown(Qt::Key_E);
+    Advance(0.3s);
+    user().KeyUp(Qt::Key_E);
+    EXPECT_GT(Orbit().CameraTarget().y, orbited.y + 0.05);
+
+    user().Scroll(BackgroundPixel(), -40);
+    Advance(6s);
+    EXPECT_TRUE(Service<World>().FindComponents<CameraBounds>().at(0)->Bounds()->WorldBounds().Contains(
+        Orbit().CameraPosition()));
+    user().Click("resetCamera");
+    Advance(1s);
+    EXPECT_TRUE(LooksAt(*Course().Model));
+}
+
+TEST_F(CourseSceneJourney, ThePartsListSelectsFliesAndLinks)
+{
+    OpenCourse(Sample::Engine);
+    user().Click("objectsLeft");
+    Advance(0.5s);
+    user().Screenshot("course-panels-stacked");
+    user().Click("objectsRight");
+    Advance(0.5s);
+
+    const Vec3 start = Orbit().CameraPosition();
+    user().Click(Row("Belt cover"));
+    user().Click(Row("Crankshaft"));
+    Advance(0.8s);
+    user().Click(Row("Crankshaft"));
+    Advance(1s);
+    EXPECT_EQ(SelectedPart(), "Crankshaft");
+    EXPECT_EQ(Orbit().CameraPosition(), start);
+
+    // A part chosen during the flight stays selected.
+    user().DoubleClick(Row("Connecting rod"));
+    Advance(1s);
+    user().Click(Row("Camshafts"));
+    Advance(2s);
+    EXPECT_TRUE(LooksAt(ModelNode("ConnectingRod")));
+    EXPECT_EQ(SelectedPart(), "Camshafts");
+
+    user().DoubleClick(Row("Crankcase"));
+    Advance(0.5s);
+    user().Drag({640, 600}, {600, 600});
+    Advance(2s);
+    EXPECT_FALSE(LooksAt(ModelNode("Crankcase")));
+
+    QString linked;
+    QObject::connect(&Service<scene::CourseWindowRequests>(), &scene::CourseWindowRequests::Requested, &Course(),
+                     [&](const core::CoursePtr& course) { linked = course->id; });
+    user().Click(
+        user().Find("rowIconButton", user().Find("Flywheel", user().Find("partsPanel"))->parentItem()->parentItem()));
+    EXPECT_TRUE(RunUntil([&] { return linked == Sample::Gearbox; }));
+}
+
+TEST_F(CourseSceneJourney, TheViewIsArrangedToTaste)
+{
+    OpenCourse(Sample::Water);
+    const QColor blue = user().Screenshot("course-without-location").pixelColor(1100, 700);
+    EXPECT_GT(blue.blue(), blue.red() + 30);
+
+    user().Click("descriptionRight");
+    user().Click("largerText");
+    user().Click("backgrounds");
+    user().Click("background3");
+    Advance(0.5s);
+    const QColor sand = user().Screenshot("course-background-picker").pixelColor(1100, 700);
+    EXPECT_GT(sand.red(), sand.blue() + 30);
+    EXPECT_GT(user().CentreOf(user().Find("descriptionPanel")).x(), 900);
+    user().Click("descriptionRight");
+    user().WaitUntilGone("descriptionPanel");
+
+    user().Click("clearCache");
+    user().Find(core::TextFieldData::GetText(TextId::NoInternetConnection));
+
+    // The next course takes the scene's listeners with it.
+    OpenCourse(Sample::Engine);
+    emit Service<content::ConnectivityManager>().OnServiceAvaliabilityChange(true);
+    EXPECT_TRUE(user().Sees("wifi_off", user().Find("connectionIcon")));
+
+    const Material& belt = *ModelNode("TimingBelt").GetComponentInChildren<Renderer>()->SharedMaterials().front();
+    const Vec2 offset = belt.baseMap.offset;
+    Advance(0.2s);
+    EXPECT_NE(belt.baseMap.offset, offset);
+}
+
+TEST_F(CourseSceneJourney, InAnAnimationADragFreesTheCameraWithinItsLimitAndADoubleClickReturns)
+{
+    OpenCourse(Sample::Moon);
+    user().Screenshot("course-animation");
+    const Vec3 start = Orbit().CameraPosition();
+    const Quat view = CameraManager().GetCameraObject()->Rotation();
+
+    user().Drag({500, 400}, {1100, 400});
+    EXPECT_NEAR(AngleBetween(view, CameraManager().GetCameraObject()->Rotation()), 45, 0.01);
+    Advance(1s);
+    user().DoubleClick({900, 400});
+    Advance(1s);
+    EXPECT_LT(glm::distance(Orbit().CameraPosition(), start), 1e-4);
+}
+
+TEST_F(CourseSceneJourney, InArabicThePanelsKeepTheirSides)
+{
+    Start("ar");
+    OpenCourse(Sample::Gearbox);
+    user().Click("objectsRight");
+    Advance(0.5s);
+    user().Screenshot("course-arabic");
+    EXPECT_LT(user().CentreOf(user().Find("descriptionPanel")).x(), 400);
+    EXPECT_GT(user().CentreOf(user().Find("partsPanel")).x(), 880);
+}
+
+} // namespace
+} // namespace movra::test
