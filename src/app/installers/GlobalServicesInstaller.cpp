@@ -1,6 +1,10 @@
 #include "app/installers/Installers.h"
 #include "app/modes/CourseWiring.h"
 
+#include "catalog/bulk/DownloadController.h"
+#include "catalog/bulk/PreviewDownloader.h"
+#include "catalog/downloads/CoursesDownloadQueue.h"
+#include "catalog/favorites/CourseFavorites.h"
 #include "content/analytics/CommonAnalyticsEventsAggregator.h"
 #include "content/analytics/PlayfabAnalyticsProvider.h"
 #include "content/backend/Admin.h"
@@ -94,6 +98,15 @@ void BindPresentations(Context& context)
     context.Bind<PresentationEventsTracker>().Eager();
 }
 
+void BindCatalog(Context& context)
+{
+    using namespace catalog;
+    context.Bind<CourseFavorites>();
+    context.Bind<CoursesDownloadQueue>();
+    context.Bind<PreviewDownloader>();
+    context.Bind<DownloadController>();
+}
+
 } // namespace
 
 void GlobalServicesInstaller::InstallBindings(Context& context)
@@ -102,6 +115,7 @@ void GlobalServicesInstaller::InstallBindings(Context& context)
     BindContent(context);
     BindCourses(context);
     BindPresentations(context);
+    BindCatalog(context);
 }
 
 } // namespace movra::app

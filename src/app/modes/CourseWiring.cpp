@@ -1,9 +1,11 @@
 #include "app/modes/CourseWiring.h"
 
+#include "catalog/course/CourseWindow.h"
 #include "core/settings/DynamicResolutionSettings.h"
 #include "scene/camera/OrvelCameraManager.h"
 #include "scene/loading/CameraLoader.h"
 #include "scene/loading/CourseLoadingStarter.h"
+#include "scene/parts/ObjectsList.h"
 #include "study/playback/AnimationPlaybackController.h"
 #include "study/sockets/ManualAssembly.h"
 #include "ui/global/GlobalButtons.h"
@@ -11,7 +13,8 @@
 namespace movra::app {
 
 CourseWiring::CourseWiring(scene::CourseLoadingStarter& starter, ui::GlobalButtons& buttons,
-                           core::DynamicResolutionSettings& resolution)
+                           core::DynamicResolutionSettings& resolution,
+                           scene::CourseWindowRequests& courseWindowRequests, ui::WindowFactory& windowFactory)
 {
     connect(&starter, &scene::CourseLoadingStarter::CourseOpenHistoryChanged, &buttons,
             [&] { buttons.SetBackAvailable(starter.OpenedCourses().size() > 1); });
@@ -27,6 +30,8 @@ CourseWiring::CourseWiring(scene::CourseLoadingStarter& starter, ui::GlobalButto
     resolution.Setter().Watch(Source::Animation, study::AnimationPlaybackController::Events(),
                               &study::AnimationPlaybackEvents::AnimationStartEvent,
                               &study::AnimationPlaybackEvents::AnimationEndEvent);
+    connect(&courseWindowRequests, &scene::CourseWindowRequests::Requested, this,
+            [&](const core::CoursePtr& course) { catalog::CreateCourse(windowFactory, course); });
 }
 
 } // namespace movra::app

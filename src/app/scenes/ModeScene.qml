@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Movra.Catalog
 import Movra.Scene
 import Movra.Ui
 
@@ -25,7 +26,7 @@ Item {
     anchors.fill: parent
 
     GetActiveModeStarter {}
-    RelatedCoursesInModes { toggleObject: header.relatedToggle }
+    RelatedCoursesInModes { relatedCoursesView: related; toggleObject: header.relatedToggle }
 
     Item { id: contentLayer; anchors.fill: parent }
     ColumnLayout {
@@ -44,6 +45,16 @@ Item {
     }
     SideToolbar { objectName: "leftToolbar"; onLeft: true; toggles: Array.from(scene.features, feature => feature.left) }
     SideToolbar { objectName: "rightToolbar"; onLeft: false; toggles: Array.from(scene.features, feature => feature.right) }
+    Card {
+        x: (parent.width - width) / 2
+        y: scene.area.y
+        width: Math.min(Math.max(related.implicitWidth, 320) + 2 * Theme.gapLarge, scene.area.width)
+        height: related.implicitHeight + Theme.gap
+        visible: header.relatedToggle.isOn && header.relatedToggle.visible
+        elevation: 2
+
+        RelatedCoursesStrip { id: related; anchors { fill: parent; leftMargin: Theme.gapLarge; rightMargin: Theme.gapLarge; topMargin: 12 } }
+    }
     ModeHeader { id: header }
     Item { id: overlay; anchors.fill: parent }
 }

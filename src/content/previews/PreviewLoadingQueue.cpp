@@ -81,6 +81,7 @@ void PreviewLoadingQueue::Resume()
     _isPaused = false;
     if (!_previewQueue.empty())
         StartLoading();
+    emit Resumed();
 }
 
 const QImage& PreviewLoadingQueue::Placeholder()

@@ -54,6 +54,8 @@ public:
 
 signals:
     void PreviewLoaded(const QString& id, const QImage& picture);
+    /// The time to repeat a request that was dropped.
+    void Resumed();
 
 private:
     void StartLoading();

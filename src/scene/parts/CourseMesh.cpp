@@ -1,8 +1,6 @@
 #include "scene/parts/CourseMesh.h"
 
-#include "core/texts/TextFieldData.h"
-
-#include <QCollator>
+#include "core/texts/TextOrder.h"
 
 #include <algorithm>
 
@@ -10,8 +8,8 @@ namespace movra::scene {
 
 CourseMeshList SortedByName(CourseMeshList parts)
 {
-    const QCollator collator{QLocale(core::TextFieldData::CurrentLanguageCode)};
-    std::ranges::stable_sort(parts, collator, [](const CourseMesh* part) { return part->Data.name.trimmed(); });
+    std::ranges::stable_sort(parts, core::TextOrder(),
+                             [](const CourseMesh* part) { return part->Data.name.trimmed(); });
     return parts;
 }
 

@@ -6,6 +6,7 @@ DropdownSelectable {
     id: control
 
     property string icon
+    readonly property alias list: list
     property alias listWidth: list.listWidth
     property alias maximumListHeight: list.maximumHeight
 

@@ -4,6 +4,7 @@
 #include "platform/system/Display.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/SystemPaths.h"
+#include "ui/loading/LoadingWindow.h"
 
 namespace movra::test {
 
@@ -79,6 +80,10 @@ void Journey::WaitForScene(const QString& name)
     if (!RunUntil([&] { return SceneName() == name; }))
         throw Error("The scene " + name + " was never loaded");
     Frames(2);
+    // The catalogue loads under a window that takes every click.
+    if (name == SceneLoader::MAIN_MENU && !RunUntil([&] { return !user().Visible<ui::LoadingWindow>(); }))
+        throw Error("The catalogue was never loaded");
+    Frames();
 }
 
 void Journey::WaitForReload()

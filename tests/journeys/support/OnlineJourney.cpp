@@ -9,11 +9,15 @@ namespace movra::test {
 OnlineJourney::OnlineJourney() : CourseJourney(false)
 {
     reachability.isReachable = true;
-    const QDir bucket(PackSamplesFor("https://content." + server.Address()));
-    for (QDirIterator files(bucket.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QString file = files.next();
-        server.Put(bucket.relativeFilePath(file), ReadFile(file));
-    }
+    const auto publish = [this](const QDir& bucket, const QStringList& patterns) {
+        for (QDirIterator files(bucket.path(), patterns, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            const QString file = files.next();
+            server.Put(bucket.relativeFilePath(file), ReadFile(file));
+        }
+    };
+    publish(PackSamplesFor("https://content." + server.Address()), {"*"});
+    // Rendering them again would take longer than the journey.
+    publish(BuildPath("samples/package/bucket"), {"*.jpg"});
 }
 
 } // namespace movra::test

@@ -1,0 +1,174 @@
+#include "catalog/downloads/CoursesDownloadQueue.h"
+
+#include "catalog/downloads/Notices.h"
+#include "catalog/downloads/TextIds.h"
+#include "content/previews/PreviewLoadingQueue.h"
+#include "core/config/AppData.h"
+#include "core/log/Log.h"
+#include "core/texts/TextIds.h"
+#include "platform/bundles/BundleSystem.h"
+#include "platform/runtime/Async.h"
+#include "scene/loading/ContentStatusService.h"
+#include "scene/loading/CourseContentLoader.h"
+#include "scene/loading/ModelLoader.h"
+
+namespace movra::catalog {
+
+using core::AppData;
+using core::Log;
+using enum DownloadQueueState;
+
+CoursesDownloadQueue::CoursesDownloadQueue(scene::CourseContentLoader& contentLoader,
+                                           scene::ContentStatusService& status, ui::WindowFactory& windowFactory,
+                                           content::PreviewLoadingQueue& previews, BundleSystem& bundles)
+    : _contentLoader(contentLoader),
+      _status(status),
+      _windowFactory(windowFactory),
+      _previews(previews),
+      _bundles(bundles)
+{}
+
+bool CoursesDownloadQueue::AddCourse(const core::CoursePtr& course)
+{
+    if (!AppData::IsInternetAvailable) {
+        ShowNotice(_windowFactory, TextId::ConnectionError, TextId::NoInternetConnection, true);
+        return false;
+    }
+    if (AppData::IsInAutonomousMode()) {
+        ShowNotice(_windowFactory, TextId::DownloadUnavailable, TextId::GoOnlineToDownload);
+        return false;
+    }
+    if (_pendingIds.contains(course->id))
+        return true;
+
+    _pending.push_back(course);
+    _pendingIds.insert(course->id);
+    emit CourseAddedToQueue(course->id);
+    if (!IsQueueActive())
+        Resume();
+    return true;
+}
+
+void CoursesDownloadQueue::RemoveFromQueue(const core::CourseData& course)
+{
+    if (const QString id = course.id; Drop(id))
+        emit CourseDeletedFromQueue(id);
+}
+
+bool CoursesDownloadQueue::Drop(const QString& id)
+{
+    std::erase_if(_pending, [&](const core::CoursePtr& course) { return course->id == id; });
+    return _pendingIds.remove(id);
+}
+
+void CoursesDownloadQueue::Pause()
+{
+    _cancellation.Cancel();
+    SetState(Paused);
+}
+
+void CoursesDownloadQueue::Resume()
+{
+    SetState(Running);
+    if (!std::exchange(_isLoopRunning, true))
+        Spawn(this, Run());
+}
+
+void CoursesDownloadQueue::StopAll()
+{
+    _cancellation.Cancel();
+    _pending.clear();
+    _pendingIds.clear();
+    _current.reset();
+    SetState(Finished);
+    emit QueueFinished();
+}
+
+void CoursesDownloadQueue::SetState(DownloadQueueState state)
+{
+    _state = state;
+    emit QueueStateChanged(state);
+}
+
+Task<> CoursesDownloadQueue::Run()
+{
+    // A resume that came while a round was winding down starts the next round here.
+    while (IsQueueActive()) {
+        Log::Print("Starting download queue");
+        try {
+            co_await DownloadPending(_cancellation.Renew());
+            Log::Print("Finished all queued downloads!");
+            _state = Finished;
+            emit QueueFinished();
+        } catch (const OperationCancelled&) {
+            Log::Print("Download queue stopped");
+        } catch (const std::exception& error) {
+            Log::PrintError("Error while downloading course");
+            Log::PrintError(error.what());
+            if (IsQueueActive())
+                _state = Paused;
+        }
+    }
+    _isLoopRunning = false;
+    SetState(_state);
+}
+
+Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
+{
+    while (!_pending.empty()) {
+        const core::CoursePtr course = _current = _pending.front();
+        co_await DownloadCourse(course, ct);
+        ct.ThrowIfCancelled();
+        _current.reset();
+        Drop(course->id);
+    }
+}
+
+Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, CancellationToken ct)
+{
+    emit CourseStartedDownload(course->id);
+    Log::Print("Downloading course - " + course->id);
+
+    _receivedBytes = 0;
+    if (!_status.IsCourseUpdated(*course)) {
+        // With the connection gone nothing was measured; the attempt is made all the same, and its failure pauses.
+        const qint64 total = std::max<qint64>(1, _status.CourseDownloadSize().value(course->id));
+        co_await DownloadBundles(scene::ModelLoader::BundleKey(course->id), total, ct);
+        co_await DownloadBundles(course->location, total, ct);
+    }
+    co_await _contentLoader.Download(course);
+    co_await _previews.DownloadPreview(course->id);
+    co_await _previews.DownloadCourseWindowPreview(course->id);
+
+    _status.SetCourseIsLoaded(course->id);
+    if (_status.IsCourseDownloaded(*course)) {
+        Log::Print("Finished downloading of course #" + course->id);
+        emit CourseDownloaded(course->id);
+        co_return;
+    }
+    if (!AppData::IsInternetAvailable)
+        throw Error("The connection was lost");
+    Log::PrintError("Course #" + course->id + " is still incomplete and is dropped from the queue");
+    _current.reset();
+    Drop(course->id);
+    emit CourseDeletedFromQueue(course->id);
+}
+
+Task<> CoursesDownloadQueue::DownloadBundles(QString key, qint64 courseTotal, CancellationToken ct)
+{
+    if (_bundles.Resolve(key).empty())
+        co_return;
+
+    const qint64 before = _receivedBytes;
+    Task<> download =
+        _bundles.Download(key, [this, before](qint64 received, qint64) { _receivedBytes = before + received; });
+    // The token is polled rather than passed on, so that a cancellation never unwinds inside `Pause` or `StopAll`.
+    while (download.IsRunning() && !ct.IsCancelled()) {
+        emit ProgressUpdated(std::min(1.0, double(_receivedBytes) / double(courseTotal)));
+        co_await NextFrame();
+    }
+    ct.ThrowIfCancelled();
+    download.Result();
+}
+
+} // namespace movra::catalog

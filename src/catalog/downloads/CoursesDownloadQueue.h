@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/courses/CourseData.h"
+#include "platform/runtime/Task.h"
+
+#include <QObject>
+#include <QSet>
+
+#include <deque>
+
+namespace movra {
+class BundleSystem;
+}
+
+namespace movra::ui {
+class WindowFactory;
+}
+
+namespace movra::content {
+class PreviewLoadingQueue;
+}
+
+namespace movra::scene {
+class ContentStatusService;
+class CourseContentLoader;
+} // namespace movra::scene
+
+namespace movra::catalog {
+
+enum class DownloadQueueState { Running, Paused, Finished };
+
+/// Brings courses onto the device, one after the other: bundles, texts and previews. A failure pauses it with the
+/// course still pending. After `Pause` or `StopAll` the loop winds down on a later frame, and there is never a second
+/// one.
+class CoursesDownloadQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    CoursesDownloadQueue(scene::CourseContentLoader& contentLoader, scene::ContentStatusService& status,
+                         ui::WindowFactory& windowFactory, content::PreviewLoadingQueue& previews,
+                         BundleSystem& bundles);
+
+    /// Also resumes a paused queue. False when the application is not online, which the user is then told.
+    bool AddCourse(const core::CoursePtr& course);
+    /// The course that is being downloaded goes on to its end.
+    void RemoveFromQueue(const core::CourseData& course);
+    void Pause();
+    void Resume();
+    void StopAll();
+
+    DownloadQueueState CurrentState() const { return _state; }
+    bool IsQueueActive() const { return _state == DownloadQueueState::Running; }
+    /// Paused or stopped, while the loop has not noticed yet.
+    bool IsWindingDown() const { return _isLoopRunning && !IsQueueActive(); }
+
+    /// The courses that wait or are being downloaded: in order, and as a set of ids.
+    const std::deque<core::CoursePtr>& PendingCourses() const { return _pending; }
+    const QSet<QString>& CurrentCoursesSet() const { return _pendingIds; }
+
+    /// The course whose download began last; none once that has ended normally.
+    const core::CoursePtr& CurrentCourse() const { return _current; }
+    QString CurrentDownloadingCourseId() const { return _current ? _current->id : "-1"; }
+    bool IsDownloading(const QString& id) const { return IsQueueActive() && _current && _current->id == id; }
+
+signals:
+    void CourseAddedToQueue(const QString& id);
+    void CourseDeletedFromQueue(const QString& id);
+    void CourseStartedDownload(const QString& id);
+    void CourseDownloaded(const QString& id);
+    /// Of the current course, 0 to 1.
+    void ProgressUpdated(double fraction);
+    void QueueStateChanged(movra::catalog::DownloadQueueState state);
+    void QueueFinished();
+
+private:
+    Task<> Run();
+    Task<> DownloadPending(CancellationToken ct);
+    Task<> DownloadCourse(core::CoursePtr course, CancellationToken ct);
+    Task<> DownloadBundles(QString key, qint64 courseTotal, CancellationToken ct);
+    bool Drop(const QString& id);
+    void SetState(DownloadQueueState state);
+
+    scene::CourseContentLoader& _contentLoader;
+    scene::ContentStatusService& _status;
+    ui::WindowFactory& _windowFactory;
+    content::PreviewLoadingQueue& _previews;
+    BundleSystem& _bundles;
+
+    DownloadQueueState _state = DownloadQueueState::Finished;
+    std::deque<core::CoursePtr> _pending;
+    QSet<QString> _pendingIds;
+    core::CoursePtr _current;
+    qint64 _receivedBytes = 0;
+    CancellationSource _cancellation;
+    bool _isLoopRunning = false;
+};
+
+} // namespace movra::catalog

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Movra.Catalog
+import Movra.Ui
+
+/// The folders and the filters of the catalogue; the items put into it stand at its foot.
+Card {
+    default property alias footer: footer.data
+    readonly property alias folders: rootFolders
+    readonly property list<Toggle> filters: [structure, animation, downloaded, favorites]
+
+    objectName: "catalogSideBar"
+    implicitWidth: 392
+    radius: 20
+
+    CourseFiltrationFolders { baseDropdown: rootFolders }
+    CourseFiltrationModes { byStructure: structure; byAnimation: animation; byDownload: downloaded }
+
+    ScrollView {
+        anchors { fill: parent; leftMargin: Theme.gap; topMargin: Theme.gapSmall; bottomMargin: footer.height + Theme.padding }
+        gutter: Theme.gap
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 4
+
+            SectionTitle { textId: TextId.Library }
+            ColumnLayout {
+                objectName: "folderChain"
+                spacing: Theme.gapSmall
+
+                FolderDropdown { id: rootFolders }
+            }
+            SectionTitle { textId: TextId.ShowOnly; Layout.topMargin: Theme.gapSmall }
+            ColumnLayout {
+                objectName: "filters"
+                spacing: 4
+
+                FilterToggle { id: structure; objectName: "filterStructure"; icon: "view_in_ar"; textId: TextId.ModeStructure }
+                FilterToggle { id: animation; objectName: "filterAnimation"; icon: "play_circle_outline"; textId: TextId.ModeAnimation }
+                FilterToggle { id: downloaded; objectName: "filterDownloaded"; icon: "offline_pin"; textId: TextId.OnThisDevice }
+                FilterToggle {
+                    id: favorites
+
+                    objectName: "filterFavorites"
+                    icon: "star_border"
+                    textId: TextId.Favorites
+
+                    CourseFiltrationFavorites {}
+                    TooltipTrigger { textId: TextId.FavoritesNeedUser }
+                    DisableIfNoActiveUser {}
+                }
+            }
+        }
+    }
+    ColumnLayout {
+        id: footer
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+        spacing: 4
+
+        Divider { Layout.fillWidth: true; Layout.bottomMargin: Theme.gapSmall }
+    }
+
+    component SectionTitle: Caption {
+        font.weight: Font.DemiBold
+        Layout.fillWidth: true
+        Layout.preferredHeight: 52
+        Layout.leftMargin: Theme.gapSmall
+    }
+}

@@ -1,0 +1,231 @@
+#include "catalog/bulk/DownloadController.h"
+#include "catalog/course/CourseWindow.h"
+#include "catalog/downloads/CoursesDownloadQueue.h"
+#include "catalog/grid/CourseView.h"
+#include "content/books/ICourseListProvider.h"
+#include "core/config/AppData.h"
+#include "platform/system/Files.h"
+#include "scene/loading/ContentStatusService.h"
+#include "tests/journeys/support/Catalogue.h"
+#include "tests/journeys/support/OnlineJourney.h"
+#include "tests/journeys/support/Samples.h"
+#include "ui/loading/LoadingWindow.h"
+
+#include <gmock/gmock.h>
+
+namespace movra::test {
+namespace {
+
+using catalog::CourseCellView;
+using catalog::DownloadQueueState;
+using testing::ElementsAre;
+
+class DownloadJourney : public OnlineJourney
+{
+protected:
+    catalog::CoursesDownloadQueue& Queue() { return Service<catalog::CoursesDownloadQueue>(); }
+    core::CoursePtr Course(const QString& id)
+    {
+        return Await(Service<content::ICourseListProvider>().GetCourseById(id));
+    }
+    bool IsOnDevice(const QString& id)
+    {
+        return Service<scene::ContentStatusService>().IsCourseDownloaded(*Course(id));
+    }
+    CourseCellView::DownloadState StateOf(const QString& name) { return Tile(user(), name)->GetDownloadState(); }
+    void ClickDownload(const QString& name) { user().Click(user().Find("downloadCourse", Tile(user(), name))); }
+
+    void WaitForQueue(DownloadQueueState state)
+    {
+        ASSERT_TRUE(RunUntil([&] { return Queue().CurrentState() == state && !Queue().IsWindingDown(); }));
+    }
+
+    /// Publishes a changed course list.
+    void ChangeCourses(const std::function<void(Json&)>& change)
+    {
+        const QString key = "MovraBooks/Translated/AllCourses/en.json";
+        Json list = ParseJson(movra::ReadFile(server.BucketPath(key)));
+        change(list["Courses"]);
+        server.Change(key, WriteJson(list));
+    }
+};
+
+TEST_F(DownloadJourney, TilesAndTheWindowFollowTheQueueThroughPauseAndResume)
+{
+    Start();
+    server.Fault(".bundle", "stall");
+    for (const char* name : {"Water molecule", "Gearbox", "Human eye"})
+        ClickDownload(name);
+    EXPECT_EQ(StateOf("Water molecule"), CourseCellView::Downloading);
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Queued);
+    Advance(0.5);
+    user().Screenshot("downloads-tiles");
+
+    user().Click("downloads");
+    EXPECT_TRUE(user().Sees("Water molecule", user().Find("currentDownload")));
+    Advance(0.5);
+    user().Screenshot("downloads-queue");
+    user().Click("cancelDownload");
+    user().Click("pauseDownloads");
+    user().Find("Resume");
+    EXPECT_EQ(Queue().CurrentCoursesSet(), (QSet{Sample::Water, Sample::Gearbox}));
+
+    server.ClearFaults();
+    user().Click("closeButton");
+    user().WaitUntilGone("closeButton");
+    user().Click("downloads");
+    user().Click("Resume");
+    WaitForQueue(DownloadQueueState::Finished);
+    user().Find("Nothing is being downloaded");
+    user().Click("closeButton");
+    user().WaitUntilGone("closeButton");
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::NothingToDownload);
+    EXPECT_EQ(StateOf("Human eye"), CourseCellView::Idle);
+
+    // Offline, what was downloaded opens and the rest says why it cannot.
+    Quit();
+    server.Stop();
+    Configure("config.autonomous", "1");
+    Start();
+    user().Click(Tile(user(), "Human eye"));
+    user().Click("downloadInWindow");
+    EXPECT_FALSE(user().Sees("mode1"));
+    user().Click("OK");
+    Advance(0.5);
+    user().Screenshot("course-window-missing");
+    user().Click(QPoint(8, 400));
+    user().WaitUntilGone("downloadInWindow");
+    user().Click("filterDownloaded");
+    EXPECT_THAT(TileNames(user()), ElementsAre("Gearbox", "Water molecule"));
+    user().Click(Tile(user(), "Gearbox"));
+    user().Click("mode1");
+    user().Find("courseTitle");
+}
+
+TEST_F(DownloadJourney, ATickedFolderIsDownloadedAndLeavesTheTree)
+{
+    Start();
+    user().Click("downloads");
+    user().Click("Natural science");
+    user().Click("check Chemistry");
+    user().Click("Chemistry");
+    user().Click("Inorganic compounds");
+    EXPECT_TRUE(user().Sees("check_box", user().Find("check Water molecule")));
+    user().Screenshot("downloads-available");
+    user().Click("downloadSelected");
+    WaitForQueue(DownloadQueueState::Finished);
+    EXPECT_TRUE(IsOnDevice(Sample::Water) && IsOnDevice(Sample::Acrylonitrile) && !IsOnDevice(Sample::Eye));
+
+    user().Click("availableTab");
+    user().WaitUntilGone("Chemistry");
+    core::AppData::IsInternetAvailable = false;
+    user().Click("downloadAll");
+    EXPECT_EQ(user().FindAll("OK").size(), 1);
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+
+    core::AppData::IsInternetAvailable = true;
+    user().Click("downloadAll");
+    WaitForQueue(DownloadQueueState::Finished);
+    user().Click("availableTab");
+    user().Find("Every course is on this device");
+}
+
+TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
+{
+    Start();
+    Tile(user(), "Gearbox");
+    server.Fault(".bundle", "cut");
+    ClickDownload("Gearbox");
+    WaitForQueue(DownloadQueueState::Paused);
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Queued);
+    EXPECT_FALSE(IsOnDevice(Sample::Gearbox));
+
+    server.ClearFaults();
+    server.Fault(".bundle", "stall");
+    Queue().Resume();
+    Queue().StopAll();
+    WaitForQueue(DownloadQueueState::Finished);
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Idle);
+
+    // No catalog knows the model of this one.
+    const auto modelless = std::make_shared<core::CourseData>(core::CourseData{.id = "777"});
+    QStringList events;
+    const QObject listener;
+    using catalog::CoursesDownloadQueue;
+    QObject::connect(&Queue(), &CoursesDownloadQueue::CourseDownloaded, &listener,
+                     [&](const QString& id) { events << "got " + id; });
+    QObject::connect(&Queue(), &CoursesDownloadQueue::CourseDeletedFromQueue, &listener,
+                     [&](const QString& id) { events << "dropped " + id; });
+    Queue().AddCourse(Course(Sample::Water));
+    Queue().Pause();
+    Queue().AddCourse(modelless);
+    Queue().AddCourse(Course(Sample::Gearbox));
+    server.ClearFaults();
+    WaitForQueue(DownloadQueueState::Finished);
+    EXPECT_THAT(events, ElementsAre("got 105", "dropped 777", "got 102"));
+}
+
+TEST_F(DownloadJourney, F5BringsTheServersChangesOnceAndTheWindowShowsProgress)
+{
+    Start();
+    Tile(user(), "Gearbox");
+    ChangeCourses([](Json& courses) {
+        courses[1]["name"] = "<img src=x> box";
+        courses[8]["status"] = 1;
+    });
+    server.ClearRequests();
+    server.Fault("AllCourses", "stall");
+    user().Key(Qt::Key_F5);
+    user().Key(Qt::Key_F5);
+    server.ClearFaults();
+    Tile(user(), "Ball bearing");
+    user().WaitUntilGone("Loading the libraries");
+    EXPECT_TRUE(user().Sees("<img src=x> box"));
+    EXPECT_EQ(server.Requests("AllCourses/en.json").size(), 1);
+    EXPECT_TRUE(QFile::exists(DataPath("Data/Books/en.json.backup")));
+
+    // A download that began before the user went offline.
+    server.Fault(".bundle", "stall");
+    Queue().AddCourse(Course(Sample::Water));
+    core::AppData::AutonomousMode.SetValue("1");
+    WriteFile(TempPath("View.qml"),
+              "import Movra.Catalog\nimport Movra.Ui\nCourseView { id: view; x: 900; y: 900; button: plain; "
+              "Button { id: plain; objectName: 'plainView'; text: view.label } }");
+    QQuickItem* view = stage().Instantiate(TempPath("View.qml"), Service<Scene>());
+    qobject_cast<catalog::CourseView*>(view)->UpdateData(Course(Sample::Water));
+    user().Click("plainView");
+    user().Find("0%");
+    EXPECT_TRUE(user().Sees("0 MB / 0 MB"));
+    core::AppData::AutonomousMode.SetValue("0");
+    server.ClearFaults();
+    user().Find("mode1");
+    EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains("105"); }));
+}
+
+TEST_F(DownloadJourney, TheBulkRunFetchesEverythingAndEndsAtAFailure)
+{
+    Start();
+    Tile(user(), "Gearbox");
+    auto& bulk = Service<catalog::DownloadController>();
+    const auto run = [&] {
+        const QPointer window = ui::CreateLoadingWindow(Service<ui::WindowFactory>());
+        bulk.UpdateAllModels(*window);
+        ASSERT_TRUE(RunUntil([&] { return !window; }));
+    };
+
+    server.Fault("vq000000000104", "status", 500, 1);
+    run();
+    EXPECT_EQ(bulk.PercentageValue(), 37);
+
+    server.Fault("cp108.jpg", "status", 404);
+    run();
+    EXPECT_EQ(bulk.PercentageValue(), 100);
+    Await(Service<scene::ContentStatusService>().Init());
+    EXPECT_TRUE(IsOnDevice(Sample::Moon));
+    EXPECT_TRUE(QFile::exists(DataPath("Models/PopupPreviewImages/107")));
+    EXPECT_TRUE(QDir(DataPath("Models/Units/000000000107/Operations")).exists());
+}
+
+} // namespace
+} // namespace movra::test
