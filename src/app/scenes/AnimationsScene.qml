@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
+import Movra.Classroom
+import Movra.Exercises
 import Movra.Scene
 import Movra.Study
 import Movra.Ui
@@ -19,10 +21,15 @@ ModeScene {
             Layout.alignment: Qt.AlignHCenter
 
             AnimationPlayer { id: animationPlayer; mediator: sequencer }
+            QuestionItemsToggle {
+                anchors { left: parent.right; leftMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
+                listController: sequencer.listController
+            }
         }
     ]
     overlayItems: [
-        FrameSequencer { id: sequencer; anchors.fill: parent; strip: frameStrip.list; column: frameColumn.list }
+        FrameSequencer { id: sequencer; anchors.fill: parent; strip: frameStrip.list; column: frameColumn.list },
+        QuizOnline { id: classQuiz }
     ]
 
     Feature { id: description; name: "description"; icon: "subject"; tooltipId: TextId.ShowDescription; sided: true; startsOn: true }
@@ -50,5 +57,18 @@ ModeScene {
         area: scene.area
         below: descriptionPanel
         flash: sequencer.listController.flash
+    }
+
+    AnimationQuiz {
+        readonly property bool columnOnLeft: frameColumn.x < (scene.width - frameColumn.width) / 2
+
+        leftInset: frameColumn.visible && columnOnLeft ? frameColumn.x + frameColumn.width : 0
+        rightInset: frameColumn.visible && !columnOnLeft ? scene.width - frameColumn.x : 0
+        topInset: scene.area.y
+        bottomInset: Math.max(Theme.padding, scene.height - scene.area.bottom)
+        regimes: regimes
+        testToggles: test
+        sequencer: sequencer
+        quizOnline: classQuiz
     }
 }

@@ -11,7 +11,7 @@ QuizPanel {
     required property RegimesAnimations regimes
     required property DoubleToggle testToggles
     required property AnimationsListsMediator sequencer
-    property alias quizOnline: preparer.quizOnline
+    required property OnlineQuiz quizOnline
 
     QuizAnimation {
         id: adapter
@@ -22,8 +22,8 @@ QuizPanel {
         quizTest: panel
     }
 
-    PreparerAnimationQuiz { id: preparer; animationRegimes: panel.regimes; skipButtons: panel.skipButtons; quizTest: panel }
-    AnimationQuizToggle { toggle: panel.testToggles.left; quizSingle: adapter; quizOnline: preparer.quizOnline; cancelQuiz: cancel }
+    PreparerAnimationQuiz { quizOnline: panel.quizOnline; animationRegimes: panel.regimes; skipButtons: panel.skipButtons; quizTest: panel }
+    AnimationQuizToggle { toggle: panel.testToggles.left; quizSingle: adapter; quizOnline: panel.quizOnline; cancelQuiz: cancel }
     DestroyMeIfNoQuestions { control: panel.testToggles.left }
     DestroyMeIfNoQuestions { control: panel.testToggles.right }
 

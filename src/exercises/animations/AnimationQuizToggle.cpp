@@ -59,8 +59,11 @@ QuizQuestions AnimationQuizToggle::SortQuestions() const
         return {};
     auto& questions = course->InteractiveAnimations->questions;
     const QCollator collator{QLocale(core::TextFieldData::CurrentLanguageCode)};
-    std::ranges::stable_sort(questions,
-                             [&](const auto& a, const auto& b) { return collator.compare(a.frameId, b.frameId) > 0; });
+    const auto isLater = [&](const auto& a, const auto& b) { return collator.compare(a.frameId, b.frameId) > 0; };
+    if (!std::ranges::is_sorted(questions, isLater)) {
+        std::ranges::reverse(questions); // so that the questions of one step are asked as they were written
+        std::ranges::stable_sort(questions, isLater);
+    }
     return QuizQuestions(questions.begin(), questions.end());
 }
 

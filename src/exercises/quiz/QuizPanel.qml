@@ -14,6 +14,9 @@ QuizTest {
     /// Room kept free for the mode's own controls.
     property real topInset: Theme.gapLarge
     property real bottomInset: Theme.padding
+    /// These two mean the screen's own left and right, also in a mirrored language.
+    property real leftInset: 0
+    property real rightInset: 0
 
     anchors.fill: parent
     answersContent: answers
@@ -23,17 +26,21 @@ QuizTest {
     Column {
         id: header
 
-        anchors { top: parent.top; topMargin: quiz.topInset; horizontalCenter: parent.horizontalCenter }
+        x: answers.x
+        y: quiz.topInset
         width: answers.width
     }
 
-    QuizStatistic { anchors { top: header.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter } }
+    QuizStatistic { anchors { top: header.bottom; topMargin: Theme.gap; horizontalCenter: header.horizontalCenter } }
 
     GridLayout {
         id: answers
 
-        anchors { bottom: parent.bottom; bottomMargin: quiz.bottomInset; horizontalCenter: parent.horizontalCenter }
-        width: 1136
+        readonly property real room: quiz.width - quiz.leftInset - quiz.rightInset
+
+        anchors { bottom: parent.bottom; bottomMargin: quiz.bottomInset }
+        x: quiz.leftInset + (room - width) / 2
+        width: Math.min(1136, room - 2 * (right.width + 2 * Theme.gapLarge))
         columns: 2
         rowSpacing: Theme.gap
         columnSpacing: Theme.gap
@@ -51,6 +58,7 @@ QuizTest {
 
             objectName: "skipLeft"
             anchors { right: parent.left; rightMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
+            width: 192
             textId: quiz.skipTextId
         }
         Button {
@@ -58,6 +66,7 @@ QuizTest {
 
             objectName: "skipRight"
             anchors { left: parent.right; leftMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter }
+            width: 192
             textId: quiz.skipTextId
         }
     }

@@ -37,6 +37,9 @@ class BackEnd(Service):
     def installation(self):
         return {"backEnd": {"url": self.site.url, "titleId": TITLE_ID}}
 
+    def url_data(self):
+        return {"KelvoryAndroidAppUrl": "https://apps.stand-in.test/movra-join"}
+
     def commands(self):
         return {"events": lambda: list(self._events), "recoveries": lambda: list(self._recoveries),
                 "set_title_data": self._set_title_data}

@@ -1,0 +1,100 @@
+#include "core/settings/ILocalSettings.h"
+#include "study/playback/AnimationPlaybackController.h"
+#include "tests/journeys/support/CourseJourney.h"
+#include "tests/journeys/support/Samples.h"
+
+namespace movra::exercises {
+namespace {
+
+using namespace test;
+using AnimationQuizJourney = CourseJourney;
+
+constexpr char FIRST_QUESTION[] = "Which part joins the piston to the crankshaft?";
+
+TEST_F(AnimationQuizJourney, APlayingAnimationRestsAtAQuestionAndGoesOnAfterTheAnswer)
+{
+    OpenCourse(Sample::Engine, "2");
+    Service<core::ILocalSettings>().SetTTSEnabled(false);
+    const auto& playback = Service<study::AnimationPlaybackController>();
+    user().Screenshot("quiz-before");
+    user().Click(user().Find("Piston and crank", user().Find("frameColumn")));
+    Advance(6.5);
+    user().Find(FIRST_QUESTION);
+    EXPECT_NE(playback.State(), study::AnimationPlaybackState::Playing);
+    EXPECT_FALSE(user().Sees("testLeft") || user().Sees("playerTime") || user().Sees("quizTimer"));
+    user().Screenshot("quiz-question");
+
+    user().Click("Camshaft");
+    Advance(0.15);
+    EXPECT_TRUE(user().Sees("Connecting rod", user().Find("correctMark")->parentItem()->parentItem()));
+    user().Screenshot("quiz-revealed");
+    Advance(5);
+    EXPECT_FALSE(user().Sees("quizHeader"));
+    EXPECT_EQ(playback.State(), study::AnimationPlaybackState::Playing);
+    EXPECT_EQ(playback.CurrentAnimationFrameId(), 2);
+
+    // One question item after another, then a frame: each takes the place of the question before it.
+    const auto questionItem = [&](int fromTop) {
+        const auto items = user().FindAll("Question", user().Find("frameColumn"));
+        return items[items.size() - 1 - fromTop];
+    };
+    user().Click(questionItem(0));
+    user().Click(questionItem(1));
+    EXPECT_EQ(user().FindAll("quizHeader").size(), 1);
+    EXPECT_TRUE(user().Sees("During the intake stroke the piston moves down."));
+    user().Click(user().Find("Intake stroke", user().Find("frameColumn")));
+    EXPECT_FALSE(user().Sees("quizHeader") || user().Sees("skipLeft"));
+
+    user().Click("questionItems");
+    EXPECT_FALSE(Service<core::ILocalSettings>().IsInteractive());
+    Advance(6);
+    EXPECT_FALSE(user().Sees("quizHeader"));
+    EXPECT_EQ(playback.CurrentAnimationFrameId(), 3);
+}
+
+TEST_F(AnimationQuizJourney, TheTestToggleAsksEveryQuestionAndCanBeCancelled)
+{
+    OpenCourse(Sample::Engine, "2");
+    user().Click("testRight");
+    user().Find("singleQuiz");
+    Advance(0.3);
+    user().Screenshot("quiz-choice");
+    user().Click(QPoint(640, 690));
+    user().WaitUntilGone("singleQuiz");
+    EXPECT_FALSE(user().Find("testLeft")->property("isOn").toBool());
+
+    user().Click("testLeft");
+    user().Click("singleQuiz");
+    user().WaitUntilGone("singleQuiz");
+    EXPECT_TRUE(user().Sees(FIRST_QUESTION) && user().Sees("1 / 10") && user().Sees("quizTimer"));
+    user().WaitUntilGone("frameColumn");
+    user().Click("skipRight");
+    EXPECT_TRUE(user().Sees("About how much of the energy of the fuel becomes work?")) << "step 10 sorts before step 2";
+    user().Screenshot("quiz-list");
+    for (int question = 2; question < 10; ++question)
+        user().Click("skipRight");
+    user().Click("True");
+    user().Click("Finish");
+    EXPECT_TRUE(user().Sees("frameColumn") && user().Sees("playerTime"));
+
+    user().Click("testLeft");
+    user().Click("singleQuiz");
+    user().WaitUntilGone("singleQuiz");
+    for (const char* answer : {"No", "Yes"}) {
+        EXPECT_TRUE(user().Sees("quizHeader"));
+        user().Click("cancelQuiz");
+        user().Click(answer);
+        user().WaitUntilGone(answer);
+    }
+    EXPECT_FALSE(user().Sees("quizHeader") || user().Sees("quizTimer"));
+    EXPECT_TRUE(user().Sees("testLeft"));
+}
+
+TEST_F(AnimationQuizJourney, ACourseWithoutQuestionsOffersNoTest)
+{
+    OpenCourse(Sample::Motor, "2");
+    EXPECT_FALSE(user().Sees("testLeft") || user().Sees("testRight"));
+}
+
+} // namespace
+} // namespace movra::exercises

@@ -1,0 +1,202 @@
+#include "classroom/discovery/ServerReceiver.h"
+#include "classroom/discovery/WifiAddress.h"
+#include "classroom/flow/QuizOnline.h"
+#include "core/settings/ILocalSettings.h"
+#include "tests/classroom/support/OwnNetwork.h"
+#include "tests/classroom/support/Peer.h"
+#include "tests/journeys/support/CourseJourney.h"
+#include "tests/journeys/support/Samples.h"
+#include "tests/platform/support/StandIn.h"
+
+#include <gmock/gmock.h>
+
+namespace movra::classroom {
+namespace {
+
+using namespace test;
+using testing::HasSubstr;
+
+/// A scripted device that finds the host by its broadcast.
+struct RoamingPeer : Peer {
+    explicit RoamingPeer(ILocalNetwork& network) : Peer(QHostAddress()), receiver(network)
+    {
+        receiver.SetReceivingState(true);
+        connect(&receiver, &ServerReceiver::OnSuccessfulAuthentificationEvent, &client, &ClientBehavior::CreateConnection);
+    }
+
+    ServerReceiver receiver;
+};
+
+class ClassroomJourney : public CourseJourney {
+protected:
+    void OpenLobby()
+    {
+        user().Click("testLeft");
+        user().Click("onlineQuiz");
+        user().WaitUntilGone("onlineQuiz");
+    }
+
+    void Console(const QStringList& commands)
+    {
+        Service<core::ILocalSettings>().EnableConsoleHotkeys(true);
+        user().Key(Qt::Key_QuoteLeft);
+        user().Click("consoleMode");
+        user().Click("Command");
+        for (const QString& command : commands) {
+            user().Click("consoleInput");
+            user().Type(command);
+            user().Key(Qt::Key_Return);
+        }
+        user().Click("closeConsole");
+    }
+
+    QString TextOf(const QString& name) { return user().VisibleText(user().Find(name)).simplified(); }
+    QuizOnline& Quiz() { return *user().Find<QuizOnline>(); }
+};
+
+TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
+{
+    if (!IsInOwnNetwork())
+        return RerunInOwnNetwork();
+    LocalNetwork wifi;
+    ASSERT_TRUE(RunUntil([&] { return GetWifiAddress(wifi).has_value(); }));
+    localNetwork.interfaces = wifi.Interfaces();
+    localNetwork.broadcastAddress = wifi.BroadcastAddress();
+
+    OpenCourse(Sample::Engine, "2");
+    OpenLobby();
+    const QString code = TextOf("studentCode");
+    EXPECT_NE(code, TextOf("teacherCode"));
+    EXPECT_TRUE(user().Sees("1:00"));
+    EXPECT_EQ(user().FindAll("helpItem").size(), 17);
+    EXPECT_FALSE(user().Sees("playerTime") || user().Sees("testLeft") || user().Find("startQuiz")->property("usable").toBool());
+    user().Screenshot("classroom-lobby-empty");
+
+    QProcess joiningApp;
+    joiningApp.start(BuildPath("bin/movra-join"));
+    ASSERT_TRUE(RunUntil([] { return CountLogged("\"numOfDigits\":3") == 1; })) << "the real program finds the host unaided";
+    joiningApp.kill();
+    joiningApp.waitForFinished();
+
+    RoamingPeer anna(wifi), ben(wifi), clara(wifi), teacher(wifi);
+    anna.JoinAsStudent(code, "Anna");
+    ben.JoinAsStudent(code, "Ben");
+    clara.JoinAsStudent(code, "Clara");
+    teacher.EnterCode(TextOf("teacherCode"));
+    user().Click("startQuiz");
+    for (const char* number : {"3", "2", "1"}) {
+        Advance(0.3);
+        EXPECT_EQ(TextOf("countDown"), number);
+        Advance(0.7);
+    }
+    EXPECT_EQ(teacher.Next<QuizDataMessage>().Questions.size(), 10u);
+
+    anna.Answer(anna.Next<QuizQuestionMessage>(), "Connecting rod", 3);
+    ben.Answer(ben.Next<QuizQuestionMessage>(), "Connecting rod", 5);
+    user().Find("2 / 3");
+    Advance(55);
+    EXPECT_EQ(user().Find("answerTimer")->property("color"), QColor("#DC2626"));
+    user().Screenshot("classroom-question");
+    clara.Answer(clara.Next<QuizQuestionMessage>(), "Flywheel");
+    EXPECT_EQ(clara.Next<QuizCorrectQuestionMessage>().CorrectAnswerId, 1);
+    Advance(2.5);
+    user().Screenshot("classroom-reveal");
+
+    const auto second = anna.Next<QuizQuestionMessage>();
+    EXPECT_THAT(second.QuestionText.toStdString(), HasSubstr("energy of the fuel")) << "step 10 sorts before step 2";
+    clara.Kill();
+    anna.Answer(second, "A third");
+    user().Find("1 / 2");
+    teacher.Send(QuizStateMessage{QuizState::NextQuestion});
+    user().Find("correctMark");
+    teacher.Send(QuizStateMessage{QuizState::Finish});
+    EXPECT_EQ(anna.Next<QuizResultsMessage>().Score, 20);
+    EXPECT_THAT(TextOf("place1").toStdString(), HasSubstr("Anna Score 100"));
+    EXPECT_THAT(TextOf("place2").toStdString(), HasSubstr("Ben Score 50"));
+
+    user().Click("endQuiz");
+    EXPECT_TRUE(RunUntil([&] { return !anna.isConnected && !ben.isConnected && !teacher.isConnected; }));
+    EXPECT_TRUE(user().Sees("playerTime"));
+
+    ben.inbox.clear();
+    OpenLobby();
+    ben.JoinAsStudent(code, "Ben");
+    user().Click("startQuiz");
+    ben.Answer(ben.Next<QuizQuestionMessage>(), "Connecting rod");
+    user().Find("correctMark");
+    Quit();
+    EXPECT_TRUE(RunUntil([&] { return !ben.isConnected; }));
+}
+
+TEST_F(ClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
+{
+    StandIn server;
+    OpenCourse(Sample::Engine, "2");
+    Service<core::ILocalSettings>().SetResultEmail("teacher@example.org");
+    int mailsSent = 0;
+    const QObject listener;
+    QObject::connect(&ResultsView::Events(), &ResultsEvents::OnEmailSent, &listener, [&] { ++mailsSent; });
+
+    Console({"connector_proxy_on"});
+    OpenLobby();
+    Console({"connect_student 30", "connect_teacher", "auto_student_answer_on"});
+    EXPECT_EQ(TextOf("studentsCount"), "30");
+    user().Screenshot("classroom-lobby");
+    user().Click("startQuiz");
+    user().Screenshot("classroom-countdown");
+    Advance(50);
+    user().Find("place1");
+    user().Screenshot("classroom-podium");
+
+    user().Click("allResults");
+    user().Screenshot("classroom-students");
+    user().Click("questionsTab");
+    user().Click(user().FindAll("Show answer").back());
+    user().Screenshot("classroom-questions");
+    user().Click("hideResultsList");
+    user().Click(user().Find("Answers", user().Find("place1")));
+    user().Screenshot("classroom-answers");
+
+    user().Click("mailResults");
+    user().Click("sendButton");
+    user().Find("Name should not be empty");
+    user().Click("name");
+    user().Type("Class 7b");
+    user().Click("sendButton");
+    ASSERT_TRUE(RunUntil([&] { return mailsSent == 1; }));
+    const Json mail = server.Mails().at(0);
+    const QString body = ToText(mail["body"]);
+    EXPECT_EQ(mail["to"][0], "teacher@example.org");
+    EXPECT_TRUE(body.contains("<h1>Class 7b</h1>") && body.contains(Course().CourseData->GetName()));
+    EXPECT_EQ(body.count("class=\"data-row\""), 30);
+
+    server.Stop();
+    Quiz().ResultsScreen().SendMail("Class 7b", "no address");
+    Quiz().ResultsScreen().SendMail("Class 7b", "teacher@example.org");
+    EXPECT_TRUE(RunUntil([] { return CountLogged("Failed email send") == 1; }));
+    EXPECT_EQ(mailsSent, 1);
+    Quit();
+}
+
+TEST_F(ClassroomJourney, TheTimerAndTheWifiDetailsAreBackAfterARestart)
+{
+    OpenCourse(Sample::Engine, "2");
+    OpenLobby();
+    user().Click("moreTime");
+    user().Click("rememberWifi");
+    user().Click("wifiName");
+    user().Type("Room 12");
+    user().Click("wifiPassword");
+    user().Type("hunter2");
+
+    Start("ar");
+    OpenCourse(Sample::Engine, "2");
+    OpenLobby();
+    EXPECT_TRUE(user().Sees("1:05") && user().Sees("Room 12") && user().Sees("hunter2"));
+    user().Screenshot("classroom-lobby-arabic");
+    user().Click("leaveLobby");
+    EXPECT_TRUE(user().Sees("playerTime"));
+}
+
+} // namespace
+} // namespace movra::classroom
