@@ -17,17 +17,20 @@ using namespace test;
 using testing::HasSubstr;
 
 /// A scripted device that finds the host by its broadcast.
-struct RoamingPeer : Peer {
+struct RoamingPeer : Peer
+{
     explicit RoamingPeer(ILocalNetwork& network) : Peer(QHostAddress()), receiver(network)
     {
         receiver.SetReceivingState(true);
-        connect(&receiver, &ServerReceiver::OnSuccessfulAuthentificationEvent, &client, &ClientBehavior::CreateConnection);
+        connect(&receiver, &ServerReceiver::OnSuccessfulAuthentificationEvent, &client,
+                &ClientBehavior::CreateConnection);
     }
 
     ServerReceiver receiver;
 };
 
-class ClassroomJourney : public CourseJourney {
+class ClassroomJourney : public CourseJourney
+{
 protected:
     void OpenLobby()
     {
@@ -69,12 +72,14 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     EXPECT_NE(code, TextOf("teacherCode"));
     EXPECT_TRUE(user().Sees("1:00"));
     EXPECT_EQ(user().FindAll("helpItem").size(), 17);
-    EXPECT_FALSE(user().Sees("playerTime") || user().Sees("testLeft") || user().Find("startQuiz")->property("usable").toBool());
+    EXPECT_FALSE(user().Sees("playerTime") || user().Sees("testLeft")
+                 || user().Find("startQuiz")->property("usable").toBool());
     user().Screenshot("classroom-lobby-empty");
 
     QProcess joiningApp;
     joiningApp.start(BuildPath("bin/movra-join"));
-    ASSERT_TRUE(RunUntil([] { return CountLogged("\"numOfDigits\":3") == 1; })) << "the real program finds the host unaided";
+    ASSERT_TRUE(RunUntil([] { return CountLogged("\"numOfDigits\":3") == 1; }))
+        << "the real program finds the host unaided";
     joiningApp.kill();
     joiningApp.waitForFinished();
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/FrameLoop.h"
 
 #include <QPointer>
+#include <QQuickItem>
 
 #include <unordered_map>
 
@@ -116,7 +117,12 @@ void DestroyNow(QObject* object)
 {
     const QPointer<QObject> alive(object);
     EndTree(object);
+    const auto* item = qobject_cast<QQuickItem*>(alive);
+    const QPointer<QQuickItem> holder = item ? item->parentItem() : nullptr;
     delete alive.data();
+    // Until it is next polished, a layout of Qt 6.4 keeps pointing to a deleted child, and reads it when it is moved.
+    if (holder && holder->inherits("QQuickLayout"))
+        holder->ensurePolished();
 }
 
 } // namespace movra
