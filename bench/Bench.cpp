@@ -1,9 +1,12 @@
 #include "bench/Bench.h"
 
+#include "platform/runtime/Error.h"
+#include "tests/platform/support/GltfBuilder.h"
 #include "tests/platform/support/TestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,17 @@ double ResidentMiB()
 double PeakResidentMiB()
 {
     return MemoryFigure("VmHWM:");
+}
+
+ViewerFigures RunViewerOnEngine()
+{
+    QProcess viewer;
+    viewer.start("/usr/bin/time", {"-f", "%e %M", "f3d", test::ENGINE_MODEL, "--resolution=1280,720",
+                                   "--output=" + test::TempPath("viewer.png")});
+    if (!viewer.waitForFinished(120'000) || viewer.exitCode() != 0)
+        throw Error("The model viewer failed: " + QString::fromUtf8(viewer.readAllStandardError()));
+    const auto figures = viewer.readAllStandardError().trimmed().split('\n').last().split(' ');
+    return {figures.value(0).toDouble() * 1000, figures.value(1).toDouble() / 1024};
 }
 
 } // namespace movra::bench

@@ -18,4 +18,12 @@ double Milliseconds(const std::function<void()>& action, int runs = 1);
 double ResidentMiB();
 double PeakResidentMiB();
 
+/// What a general model viewer needs to start, draw the engine model once and end.
+struct ViewerFigures
+{
+    double milliseconds = 0;
+    double peakMiB = 0;
+};
+ViewerFigures RunViewerOnEngine();
+
 } // namespace movra::bench

@@ -57,7 +57,11 @@ TEST_F(CoreBench, WarmStart)
 {
     Configure("localization.language", "en");
     RunProgramToTheMenu();
-    Report("start.warm_to_menu", Milliseconds(RunProgramToTheMenu, 5), "ms");
+    const double start = Milliseconds(RunProgramToTheMenu, 5);
+    const double viewer = Milliseconds(RunViewerOnEngine, 5);
+    Report("start.warm_to_menu", start, "ms");
+    Report("start.viewer_process", viewer, "ms");
+    Report("start.warm_to_menu_over_viewer", start / viewer, "times");
 }
 
 TEST_F(CoreBench, Logging)

@@ -9,7 +9,6 @@
 #include "tests/platform/support/User.h"
 
 #include <QEventLoop>
-#include <QProcess>
 #include <QSignalSpy>
 
 #include <ctime>
@@ -83,13 +82,9 @@ protected:
 
 TEST(EngineBench, FirstFrame)
 {
-    QProcess viewer;
-    viewer.start("/usr/bin/time",
-                 {"-f", "%e %M", "f3d", ENGINE_MODEL, "--resolution=1280,720", "--output=" + TempPath("x.png")});
-    ASSERT_TRUE(viewer.waitForFinished(120'000) && viewer.exitCode() == 0);
-    const auto figures = viewer.readAllStandardError().trimmed().split('\n').last().split(' ');
-    Report("engine.viewer_process", figures.value(0).toDouble() * 1000, "ms");
-    Report("engine.viewer_memory", figures.value(1).toDouble() / 1024, "MiB");
+    const ViewerFigures viewer = RunViewerOnEngine();
+    Report("engine.viewer_process", viewer.milliseconds, "ms");
+    Report("engine.viewer_memory", viewer.peakMiB, "MiB");
 
     std::optional<TestView> view;
     const auto show = [&] {

@@ -1,6 +1,7 @@
 #include "core/config/AppData.h"
 #include "core/localization/ILocalizationDataProvider.h"
 #include "core/localization/LocalizationSettings.h"
+#include "core/localization/PackedTexts.h"
 #include "core/remote/IRemoteConfigProvider.h"
 #include "tests/core/support/CoreTest.h"
 
@@ -74,6 +75,20 @@ TEST_F(LanguageTest, TheStoredLanguageWinsOverTheDevicesAndOneWithoutTextsGivesW
     EXPECT_FALSE(settings.TryChangeLocale("de"));
     content.tables.clear();
     EXPECT_THROW(Await(settings.Init()), FileNotFoundError);
+}
+
+TEST_F(LanguageTest, AnOlderTableGetsTheProgramsOwnTextsAndNoOthers)
+{
+    InstallPackedTexts("ru");
+    const QString ownText = TextFieldData::GetText(9100);
+    AppData::SelectedLocaleConfig.SetValue("ru");
+    Await(settings.Init());
+    EXPECT_EQ(TextFieldData::FindText(9100), ownText);
+    EXPECT_EQ(TextFieldData::FindText(87), std::nullopt);
+
+    TextFieldData::Init(WithOwnTexts({{"9100", "Eigener Text"}}, "de"));
+    EXPECT_EQ(TextFieldData::GetText(9100), "Eigener Text");
+    EXPECT_TRUE(TextFieldData::FindText(9101));
 }
 
 TEST_F(LanguageTest, AMissingTextIsCorruptionOnlyOnceTheTableIsThere)

@@ -2,7 +2,6 @@
 #include "content/cache/LocalDataValidator.h"
 #include "core/config/AppData.h"
 #include "core/texts/TextFieldData.h"
-#include "platform/runtime/Assets.h"
 #include "tests/journeys/support/OnlineJourney.h"
 
 namespace movra::test {
@@ -16,7 +15,6 @@ struct RecoveryJourney : OnlineJourney
     /// Leaves the store's table whole, and no newer than the local one.
     void StartWithoutTheQuitQuestion()
     {
-        server.Put("MovraBooks/Translated/Interface/en.json", ReadFile(AssetPath("Data/Books/Interface/en.json")));
         Start();
         const QString path = DataPath("Data/Books/Interface/en.json");
         Json table = ParseJson(ReadFile(path));

@@ -8,7 +8,9 @@
 #include "core/texts/TextFieldData.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/system/IPreferences.h"
+#include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/Journey.h"
+#include "tests/journeys/support/Samples.h"
 #include "ui/controls/InputField.h"
 #include "ui/loading/LoadingWindow.h"
 #include "ui/message/CustomWindow.h"
@@ -149,10 +151,16 @@ TEST_F(StartJourney, TheConsoleSearchesFiltersAndRunsCommands)
 
 TEST_F(StartJourney, TheHiddenSpotSwitchesDeveloperModeForThisProcessOnly)
 {
+    const auto listsTheDraft = [this] {
+        Tile(user(), "Gearbox");
+        return TileNames(user()).contains("Ball bearing");
+    };
+    InstallSamples();
     Start();
-    EXPECT_FALSE(user().Sees("Log tests"));
+    EXPECT_FALSE(listsTheDraft() || user().Sees("Log tests"));
     user().DoubleClick(user().CentreOf(user().Find("devModeSpot")));
     user().Find("60 FPS");
+    EXPECT_TRUE(listsTheDraft());
     user().Key(Qt::Key_Q);
     EXPECT_EQ(CountLogged("REEEE"), 0);
     user().Click("Log tests");
@@ -163,7 +171,7 @@ TEST_F(StartJourney, TheHiddenSpotSwitchesDeveloperModeForThisProcessOnly)
     user().Screenshot("start-developer");
 
     Restart();
-    EXPECT_FALSE(user().Sees("fps"));
+    EXPECT_FALSE(listsTheDraft() || user().Sees("fps"));
 }
 
 TEST_F(StartJourney, AFailedInputDeviceOffersOneRestart)

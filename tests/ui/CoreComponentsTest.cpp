@@ -2,6 +2,7 @@
 #include "core/console/Console.h"
 #include "core/developer/LogTester.h"
 #include "core/keyboard/VirtualKeyboard.h"
+#include "core/scenes/PreSceneClose.h"
 #include "core/settings/DynamicResolutionSettings.h"
 #include "core/settings/LocalSettings.h"
 #include "core/sound/PlayRandomBckMusic.h"
@@ -32,6 +33,7 @@ struct CoreComponentsTest : InterfaceFixture
     CoreComponentsTest()
     {
         context.Bind<Console>();
+        context.Bind<PreSceneClose>();
         context.Bind<DynamicResolutionSettings>();
         context.Bind<ILocalSettings, LocalSettings>();
         context.BindFactory<AudioMixer>(
@@ -251,6 +253,13 @@ TEST_F(CoreComponentsTest, FiveSlowClicksSwitchDeveloperModeAndTheSettingHidesTh
     EXPECT_TRUE(AppData::IsDevMode && AppData::ForceUpdateCoursesAndLibs && Get("rate").isVisible());
     Settings().EnableFPSDisplay(false);
     EXPECT_FALSE(Get("rate").isVisible());
+
+    bool isAskedToSave = false;
+    context.Get<PreSceneClose>().Enqueue(&Get("rate"), [&] { isAskedToSave = true; });
+    user.DoubleClick(user.CentreOf(&Get("spot")));
+    EXPECT_TRUE(isAskedToSave && AppData::IsDevMode);
+    context.Get<PreSceneClose>().ContinueLeaving();
+    EXPECT_FALSE(AppData::IsDevMode);
 }
 
 TEST_F(CoreComponentsTest, SmallComponentsReportOnTheirItem)

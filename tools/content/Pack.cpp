@@ -9,6 +9,7 @@
 #include "core/courses/CourseData.h"
 #include "core/files/IDirectoryPath.h"
 #include "platform/bundles/Catalog.h"
+#include "platform/runtime/Assets.h"
 #include "platform/system/Files.h"
 
 namespace movra::packer {
@@ -100,6 +101,18 @@ public:
             Add(Keys.AudioCourses() + '/' + recording.path, Local.Audio() + recording.path, recording.ogg);
     }
 
+    void AddTexts()
+    {
+        const auto add = [&](const QString& remoteFolder, const QString& localFolder) {
+            for (const QFileInfo& file :
+                 QDir(AssetPath(localFolder)).entryInfoList({"*.json"}, QDir::Files, QDir::Name))
+                Add(remoteFolder + file.fileName(), localFolder + file.fileName(), ReadFile(file.filePath()));
+        };
+        add(Keys.MovraBooks + "Translated/Interface/", Local.Interface());
+        add(Keys.PrivacyPolicy(), Local.PrivacyPolicy());
+        add(Keys.TermsOfUse(), Local.TermsOfUse());
+    }
+
     void AddLists()
     {
         for (const QString& language : _content.Languages()) {
@@ -173,6 +186,8 @@ void Pack(const ContentFolder& content, const QString& packageFolder, const Pack
     }
     if (options.hasSpeech)
         packer.AddSpeech();
+    if (options.hasTexts)
+        packer.AddTexts();
     // Last, so that an installation that is cut short lists no course that it cannot open.
     if (!content.courses.empty())
         packer.AddLists();

@@ -10,6 +10,8 @@ struct PackOptions
     QString store;
     bool hasPreviews = false;
     bool hasSpeech = false;
+    /// Adds the interface tables and legal texts that are packed with this build.
+    bool hasTexts = false;
 };
 
 /// Writes the package of a checked folder: the bucket's tree in bucket/, the presentations, and package.json.

@@ -58,15 +58,18 @@ int main(int argc, char** argv)
                                    "https://movra.store.invalid");
     const QCommandLineOption previews("previews", "With pack: draw the previews that a course lacks. Needs a display.");
     const QCommandLineOption speech("speech", "With pack: record the descriptions with espeak-ng and opusenc.");
+    const QCommandLineOption texts("texts", "With pack: add this build's interface texts and legal texts.");
     QCommandLineParser parser;
     parser.setApplicationDescription(Commands);
     parser.addHelpOption();
-    parser.addOptions({store, previews, speech});
+    parser.addOptions({store, previews, speech, texts});
     parser.addPositionalArgument("command", "One of the commands above, with its arguments.");
     parser.process(*application);
 
     try {
-        if (!Run(parser.positionalArguments(), {parser.value(store), parser.isSet(previews), parser.isSet(speech)}))
+        const PackOptions options{parser.value(store), parser.isSet(previews), parser.isSet(speech),
+                                  parser.isSet(texts)};
+        if (!Run(parser.positionalArguments(), options))
             parser.showHelp(2);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -27,6 +27,7 @@ Item {
 
     GetActiveModeStarter {}
     RelatedCoursesInModes { relatedCoursesView: related; toggleObject: header.relatedToggle }
+    LowerGraphicOnLowFps {}
 
     Item { id: contentLayer; anchors.fill: parent }
     ColumnLayout {

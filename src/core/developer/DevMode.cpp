@@ -1,6 +1,7 @@
 #include "core/developer/DevMode.h"
 
 #include "core/config/AppData.h"
+#include "core/scenes/PreSceneClose.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/settings/ILocalSettings.h"
 #include "platform/input/Input.h"
@@ -19,9 +20,10 @@ DevModeStarter::DevModeStarter()
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
-void DevModeStarter::Inject(SceneLoader& sceneLoader, ILocalSettings& localSettings)
+void DevModeStarter::Inject(SceneLoader& sceneLoader, PreSceneClose& preSceneClose, ILocalSettings& localSettings)
 {
     _sceneLoader = &sceneLoader;
+    _preSceneClose = &preSceneClose;
     _localSettings = &localSettings;
 }
 
@@ -51,7 +53,8 @@ void DevModeStarter::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (++_clickCounter == CLICKS_TO_TOGGLE || _isDoubleClick || Input::TouchCount() == 2) {
         _clickCounter = 0;
-        Spawn(this, SetDevMode(!AppData::IsDevMode));
+        // Stray clicks add up too, and must not cost a course its unsaved work.
+        _preSceneClose->Leave([this] { Spawn(this, SetDevMode(!AppData::IsDevMode)); });
     }
 }
 

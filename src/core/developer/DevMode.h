@@ -7,6 +7,7 @@
 namespace movra::core {
 
 class ILocalSettings;
+class PreSceneClose;
 class SceneLoader;
 
 /// The hidden spot that switches developer mode: by a double click, a tap with two fingers, or five clicks.
@@ -18,7 +19,7 @@ class DevModeStarter : public Widget
 
 public:
     DevModeStarter();
-    void Inject(SceneLoader& sceneLoader, ILocalSettings& localSettings);
+    void Inject(SceneLoader& sceneLoader, PreSceneClose& preSceneClose, ILocalSettings& localSettings);
 
     /// Returns to the main menu, which then loads its courses anew.
     Task<> SetDevMode(bool isDevModeActive);
@@ -30,6 +31,7 @@ protected:
 
 private:
     SceneLoader* _sceneLoader = nullptr;
+    PreSceneClose* _preSceneClose = nullptr;
     ILocalSettings* _localSettings = nullptr;
     int _clickCounter = 0;
     bool _isDoubleClick = false;

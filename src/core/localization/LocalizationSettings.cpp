@@ -5,6 +5,7 @@
 #include "core/files/FileHandler.h"
 #include "core/files/IDirectoryPath.h"
 #include "core/localization/ILocalizationDataProvider.h"
+#include "core/localization/PackedTexts.h"
 #include "core/log/Log.h"
 #include "core/remote/IRemoteConfigProvider.h"
 #include "core/texts/TextIds.h"
@@ -142,7 +143,7 @@ Task<> LocalizationSettings::InstallTexts(Locale locale)
     const auto book = co_await _dataProvider.GetLocalizedStrings(locale.Identifier);
     if (!book)
         throw Error("There are no interface texts");
-    TextFieldData::Init(book->interfaceLocalizedItems);
+    TextFieldData::Init(WithOwnTexts(book->interfaceLocalizedItems, locale.Identifier));
 }
 
 // The choice is stored by now, so failing here would stop every later start as well.

@@ -4,7 +4,7 @@ import Movra.Ui
 
 /// The way to the log testers, in developer mode only. They hear their keys while the panel is open.
 Item {
-    anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gapLarge }
+    anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapLarge; rightMargin: Theme.target }
     width: toggle.width
     height: toggle.height
     z: 1
@@ -16,7 +16,7 @@ Item {
 
     Card {
         id: panel
-        anchors { left: parent.left; bottom: toggle.top; bottomMargin: Theme.gapSmall }
+        anchors { right: parent.right; bottom: toggle.top; bottomMargin: Theme.gapSmall }
         visible: false
         width: 480
         height: column.height + 2 * Theme.gapLarge

@@ -11,8 +11,7 @@ namespace movra::ui {
 
 class WindowFactory;
 
-/// Offers a lower quality level when the frame rate stays low. No scene holds it: a question that comes unasked has
-/// no place in front of a class.
+/// Offers a lower quality level when the frame rate stays low.
 class LowerGraphicOnLowFps : public Component
 {
     Q_OBJECT

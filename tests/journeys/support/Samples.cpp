@@ -17,7 +17,7 @@ QString SamplePath(const QString& relativePath)
 
 QString PackSamplesFor(const QString& store)
 {
-    RunContentTool({"pack", SamplePath(), TempPath("samples"), "--store", store});
+    RunContentTool({"pack", SamplePath(), TempPath("samples"), "--texts", "--store", store});
     return TempPath("samples/bucket");
 }
 
