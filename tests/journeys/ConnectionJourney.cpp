@@ -34,19 +34,7 @@ struct ConnectionJourney : OnlineJourney
                && !Service<BundleSystem>().Resolve(engineKey).empty();
     }
 
-    /// What a start leaves running in the background.
-    void AwaitLocalCopies()
-    {
-        ASSERT_TRUE(RunUntil([&] {
-            const QString statuses = DataPath("Data/Books/statuses.json");
-            return QFile::exists(DataPath("Data/RemoteSettings.dat")) && QFile::exists(statuses)
-                   && ReadFile(statuses).count("catalog_") == catalogCount;
-        }));
-    }
-
     const QString engineKey = "vq" + core::UnitCode(Sample::Engine);
-    const qsizetype catalogCount =
-        QDir(server.BucketPath("BundlesAllCatalogs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 };
 
 TEST_F(ConnectionJourney, AFirstStartOnlineKeepsWhatAStartWithoutTheServicesNeeds)

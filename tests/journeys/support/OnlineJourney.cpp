@@ -20,4 +20,15 @@ OnlineJourney::OnlineJourney() : CourseJourney(false)
     publish(BuildPath("samples/package/bucket"), {"*.jpg"});
 }
 
+void OnlineJourney::AwaitLocalCopies()
+{
+    const qsizetype catalogCount =
+        QDir(server.BucketPath("BundlesAllCatalogs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    ASSERT_TRUE(RunUntil([&] {
+        const QString statuses = DataPath("Data/Books/statuses.json");
+        return QFile::exists(DataPath("Data/RemoteSettings.dat")) && QFile::exists(statuses)
+               && ReadFile(statuses).count("catalog_") == catalogCount;
+    }));
+}
+
 } // namespace movra::test

@@ -12,6 +12,9 @@ protected:
     OnlineJourney();
     ~OnlineJourney() override { Quit(); }
 
+    /// Waits for the copies of the title data and the catalogs, which a start writes in the background.
+    void AwaitLocalCopies();
+
     StandIn server;
 };
 
