@@ -47,7 +47,9 @@ TEST_F(ConnectionJourney, AFirstStartOnlineKeepsWhatAStartWithoutTheServicesNeed
     user().Click("aboutButton");
     OpenCourse(Sample::Engine);
     user().Click("annotationsRight");
-    for (const char* event : {"scene_load_main_menu", "about_click", "objects_loaded", "annotations_on"})
+    user().Click("resetCamera");
+    for (const char* event :
+         {"scene_load_main_menu", "about_click", "objects_loaded", "annotations_on", "reset_camera_click"})
         EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains(event); })) << event;
     AwaitLocalCopies();
     user().MoveTo(user().CentreOf(user().Find("onlineModeToggle")));

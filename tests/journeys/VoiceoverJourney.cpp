@@ -72,6 +72,7 @@ TEST_F(VoiceoverJourney, ATextIsSynthesisedOnceAndThenHeardOfflineAndOnAnotherDe
     SelectAndHear("O");
     const core::SoundHandle first = Reading();
     SelectAndHear("H1");
+    Frames();
     EXPECT_FALSE(GoesOn(first));
     EXPECT_EQ(server.Command("syntheses").size(), 3);
     for (const QString& text : {Course().CourseData->GetDescription(), DescriptionOf("O")}) {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Movra.Classroom
+import Movra.Content
 import Movra.Exercises
 import Movra.Scene
 import Movra.Study
@@ -37,6 +38,11 @@ ModeScene {
     Feature { id: framesHorizontal; name: "framesHorizontal"; icon: "view_carousel"; tooltipId: TextId.ShowStepStrip }
     Feature { id: test; name: "test"; icon: "quiz"; tooltipId: TextId.OpenTests }
     Feature { id: draw; name: "draw"; icon: "draw"; tooltipId: TextId.DrawOverScene }
+
+    ToggleEventsTracker {
+        ToggleEvent { toggle: framesHorizontal.left; toggleName: "step_strip_on" }
+        ToggleEvent { toggle: draw.left; toggleName: "drawing_on" }
+    }
 
     RegimesAnimations {
         id: regimes

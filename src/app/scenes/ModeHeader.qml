@@ -1,4 +1,5 @@
 import QtQuick
+import Movra.Content
 import Movra.Scene
 import Movra.Ui
 
@@ -18,6 +19,12 @@ Toolbar {
     anchors { left: parent.left; leftMargin: Theme.gapLarge }
     y: Theme.gapLarge - 144 + slideIn.offset.y
 
+    ButtonClicksTracker { ButtonEvent { button: resetCamera; buttonName: "reset_camera_click" } }
+    ToggleEventsTracker {
+        ToggleEvent { toggle: backgrounds; toggleName: "backgrounds_on" }
+        ToggleEvent { toggle: related; toggleName: "related_courses_on" }
+    }
+
     CourseTitle {
         id: course
 
@@ -35,6 +42,8 @@ Toolbar {
     }
     Divider { vertical: true }
     IconButton {
+        id: resetCamera
+
         objectName: "resetCamera"
         icon: "center_focus_strong"
         tooltipId: TextId.ResetCamera

@@ -26,6 +26,7 @@ ModeScene {
         ToggleEvent { toggle: annotations.left; toggleName: "annotations_on" }
         ToggleEvent { toggle: assembly.left; toggleName: "disassembly_on" }
         ToggleEvent { toggle: interaction.left; toggleName: "manual_assembly_on" }
+        ToggleEvent { toggle: draw.left; toggleName: "drawing_on" }
     }
 
     RegimesObjects {
