@@ -17,7 +17,7 @@ Item {
 
     FpsView {
         id: fpsView
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+        anchors { right: parent.right; rightMargin: Theme.target; bottom: parent.bottom; bottomMargin: Theme.gapLarge }
 
         BrandItemSize { name: "FpsView" }
         Rectangle { anchors { fill: parent; margins: 4 } radius: height / 2; color: Theme.ink }

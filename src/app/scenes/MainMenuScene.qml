@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Movra.Catalog
+import Movra.Content
 import Movra.Core
 import Movra.Ui
 
@@ -13,6 +14,10 @@ Rectangle {
     PlayRandomBckMusic { volume: 0.08 }
     FavoritesIntegration {}
     NoCoursesLabel { content: nothingFound }
+    ButtonClicksTracker {
+        ButtonEvent { button: downloads; buttonName: "downloads_click" }
+        ButtonEvent { button: website; buttonName: "website_click" }
+    }
 
     Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom }
@@ -46,8 +51,8 @@ Rectangle {
 
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.gapLarge; topMargin: 128 }
 
-            ListRow { objectName: "downloads"; icon: "get_app"; textId: TextId.Downloads; Layout.fillWidth: true; DownloadsWindowButton {} }
-            ListRow { objectName: "website"; icon: "language"; text: site.label; Layout.fillWidth: true; WebsiteButton { id: site } }
+            ListRow { id: downloads; objectName: "downloads"; icon: "get_app"; textId: TextId.Downloads; Layout.fillWidth: true; DownloadsWindowButton {} }
+            ListRow { id: website; objectName: "website"; icon: "language"; text: site.label; Layout.fillWidth: true; WebsiteButton { id: site } }
         }
         CourseGrid {
             id: grid

@@ -4,7 +4,8 @@ import Movra.Ui
 
 /// The way to the log testers, in developer mode only. They hear their keys while the panel is open.
 Item {
-    anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gapLarge; rightMargin: Theme.target }
+    // Beside the frame counter.
+    anchors { right: parent.right; rightMargin: 224; bottom: parent.bottom; bottomMargin: Theme.gapLarge }
     width: toggle.width
     height: toggle.height
     z: 1
