@@ -3,12 +3,14 @@
 #include "core/console/Console.h"
 #include "core/scenes/PreSceneClose.h"
 #include "core/scenes/SceneLoader.h"
+#include "guidance/settings/SettingsWindow.h"
 #include "platform/runtime/Context.h"
 #include "ui/InterfaceServices.h"
 #include "ui/global/GlobalButtons.h"
 #include "ui/mail/EmailProvider.h"
 #include "ui/recovery/AppRestarter.h"
 #include "ui/recovery/BooksReloader.h"
+#include "ui/system/ToggleWindow.h"
 
 namespace movra::app {
 
@@ -22,6 +24,11 @@ void UIServicesInstaller::InstallBindings(Context& context)
     context.Bind<ui::GlobalButtons>().Ticked();
     context.Bind<ui::BooksReloader>().Eager();
     context.Bind<ui::AppRestarter>();
+    context.BindFactory<ui::ToggledWindows>([](Context& services) {
+        auto windows = services.Make<ui::ToggledWindows>();
+        windows->Register(ui::ToggleWindow::Settings, &guidance::CreateSettings);
+        return windows;
+    });
 }
 
 } // namespace movra::app

@@ -6,11 +6,15 @@ import Movra.Ui
 BackgroundSwitcher {
     id: picker
 
-    implicitWidth: row.width + 2 * Theme.gapLarge
-    implicitHeight: row.height + 2 * Theme.gapLarge
+    /// On a card of its own.
+    property bool raised: true
+    readonly property real padding: raised ? Theme.gapLarge : Theme.gapSmall
+
+    implicitWidth: row.width + 2 * padding
+    implicitHeight: row.height + 2 * padding
     toggleRow: row
 
-    Card { anchors.fill: parent; elevation: 2 }
+    Card { anchors.fill: parent; elevation: 2; visible: picker.raised }
     ToggleGroup { id: choice }
     Row {
         id: row

@@ -4,7 +4,6 @@
 #include "scene/camera/OrvelCameraManager.h"
 #include "scene/camera/SpriteSwitcher.h"
 #include "scene/loading/CameraLoader.h"
-#include "scene/modes/ModeStarter.h"
 
 namespace movra::scene {
 namespace {
@@ -13,13 +12,18 @@ constexpr QSizeF SWATCH_SIZE(48, 48);
 
 } // namespace
 
-void BackgroundSwitcher::Inject(ModeStarter& modeStarter)
+void BackgroundSwitcher::Awake()
 {
-    connect(&modeStarter, &ModeStarter::ModeLoaded, this, [this] {
-        const OrvelCameraManager* camera = CameraLoader::CurrentCameraManager();
-        _available = camera && !camera->Background().IsTransparent();
-        emit Changed();
-    });
+    CheckAvailable();
+    connect(&CameraLoader::Events(), &CameraLoaderEvents::OnCameraChangeEvent, this,
+            &BackgroundSwitcher::CheckAvailable);
+}
+
+void BackgroundSwitcher::CheckAvailable()
+{
+    const OrvelCameraManager* camera = CameraLoader::CurrentCameraManager();
+    _available = camera && !camera->Background().IsTransparent();
+    emit Changed();
 }
 
 void BackgroundSwitcher::ChangeBgColor(int id)

@@ -5,14 +5,11 @@
 
 namespace movra::scene {
 
-class ModeStarter;
-
 /// Picks the rig's flat background with one toggle for each picture. It looks for the rig whenever it is shown.
 class BackgroundSwitcher : public Widget
 {
     Q_OBJECT
     QML_ELEMENT
-    MOVRA_INJECT(Widget)
     /// Holds the toggles, in the order of `swatches`.
     Q_PROPERTY(QQuickItem* toggleRow MEMBER _toggleRow)
     /// Each has the `centre` and `edge` colour of a picture.
@@ -21,13 +18,14 @@ class BackgroundSwitcher : public Widget
     Q_PROPERTY(bool available MEMBER _available NOTIFY Changed)
 
 public:
-    void Inject(ModeStarter& modeStarter);
     void ChangeBgColor(int id);
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
+    void CheckAvailable();
     static QVariantList Swatches();
     QList<ui::Toggle*> Toggles() const;
 

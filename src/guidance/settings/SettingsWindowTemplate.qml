@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Movra.Guidance
+import Movra.Ui
+
+SettingsWindow {
+    DialogFrame {
+        width: 1120
+        height: 856
+        icon: "settings"
+        titleId: TextId.OpenSettings
+
+        SegmentBar {
+            Layout.fillWidth: true
+
+            Segment { id: general; objectName: "generalSettings"; icon: "tune"; textId: TextId.GeneralSettings; isOn: true }
+            Segment { id: output; objectName: "outputSettings"; icon: "desktop_windows"; textId: TextId.ScreenAndSound }
+        }
+        SettingsPage {
+            tab: general
+
+            SystemPanel {}
+            Divider { Layout.fillWidth: true }
+            ResultsPanel {}
+        }
+        SettingsPage {
+            tab: output
+
+            DisplayPanel {}
+            Divider { Layout.fillWidth: true }
+            VolumePanel {}
+        }
+    }
+}
