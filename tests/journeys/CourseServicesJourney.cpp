@@ -11,7 +11,8 @@ using CourseServicesJourney = CourseJourney;
 TEST_F(CourseServicesJourney, TheModelCoarsensWhileItIsOrbitedAndThePanelsStaySharp)
 {
     OpenCourse(Sample::Engine, "1");
-    Service<core::ILocalSettings>().EnableDynamicResolution(true);
+    for (const char* control : {"settingsToggle", "outputSettings", "dynamicResolution", "closeButton"})
+        user().Click(control);
     Advance(1);
     const QQuickItem* title = user().Find("courseTitle");
     const QRect titleArea = title->mapRectToScene(title->boundingRect()).toRect();

@@ -1,9 +1,7 @@
 #include "core/config/AppData.h"
 #include "core/console/Console.h"
-#include "core/localization/ILocalizationSettings.h"
 #include "core/log/FileSerializer.h"
 #include "core/log/Log.h"
-#include "core/scenes/SceneLoader.h"
 #include "core/settings/ILocalSettings.h"
 #include "core/texts/TextFieldData.h"
 #include "platform/audio/AudioMixer.h"
@@ -69,7 +67,8 @@ TEST_F(StartJourney, VolumeAndResolutionAreAsLeftAfterARestart)
     const QPoint slider = user().CentreOf(user().Find("masterVolume"));
     user().Screenshot("start-volume");
     user().Drag(slider, slider + QPoint(0, 200));
-    Service<ILocalSettings>().ChangeResolution(1);
+    for (const char* control : {"settingsToggle", "outputSettings", "resolution", "1920 x 1080"})
+        user().Click(control);
     Frames(2);
 
     for (int run = 0; run < 2; ++run) {
@@ -85,9 +84,10 @@ TEST_F(StartJourney, VolumeAndResolutionAreAsLeftAfterARestart)
 TEST_F(StartJourney, TenLanguageChangesEndInMirroredArabicWithoutDoubledLines)
 {
     Start();
-    for (const char* code : {"ru", "kk", "en", "ar", "ru", "kk", "en", "ru", "kk", "ar"}) {
-        ASSERT_TRUE(Service<ILocalizationSettings>().TryChangeLocale(code));
-        Service<SceneLoader>().ReloadScenes();
+    for (const char* name :
+         {"Русский", "Qazaq", "English", "العربية", "Русский", "Qazaq", "English", "Русский", "Qazaq", "العربية"}) {
+        for (const char* control : {"settingsToggle", "languages", name, "applyLanguage"})
+            user().Click(control);
         WaitForReload();
     }
     qWarning("Only once");
@@ -108,7 +108,8 @@ TEST_F(StartJourney, TheConsoleSearchesFiltersAndRunsCommands)
     Start();
     user().Key(Qt::Key_QuoteLeft);
     EXPECT_FALSE(user().Sees("console"));
-    Service<ILocalSettings>().EnableConsoleHotkeys(true);
+    for (const char* control : {"settingsToggle", "consoleHotKeys", "closeButton"})
+        user().Click(control);
     user().Key(Qt::Key_QuoteLeft);
     QQuickItem* messages = user().Find("consoleMessages");
     for (int line = 0; line < 200; ++line)

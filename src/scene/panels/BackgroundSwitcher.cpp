@@ -1,5 +1,6 @@
 #include "scene/panels/BackgroundSwitcher.h"
 
+#include "platform/runtime/Async.h"
 #include "scene/camera/Backgrounds.h"
 #include "scene/camera/OrvelCameraManager.h"
 #include "scene/camera/SpriteSwitcher.h"
@@ -16,7 +17,13 @@ void BackgroundSwitcher::Awake()
 {
     CheckAvailable();
     connect(&CameraLoader::Events(), &CameraLoaderEvents::OnCameraChangeEvent, this,
-            &BackgroundSwitcher::CheckAvailable);
+            [this] { Spawn(this, CheckOnceTheRigIsWhole()); });
+}
+
+Task<> BackgroundSwitcher::CheckOnceTheRigIsWhole()
+{
+    co_await EndOfFrame();
+    CheckAvailable();
 }
 
 void BackgroundSwitcher::CheckAvailable()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Task.h"
 #include "platform/stage/Widget.h"
 #include "ui/controls/Toggle.h"
 
@@ -25,6 +26,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    Task<> CheckOnceTheRigIsWhole();
     void CheckAvailable();
     static QVariantList Swatches();
     QList<ui::Toggle*> Toggles() const;
