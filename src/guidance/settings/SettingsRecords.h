@@ -33,9 +33,15 @@ public:
     bool DynamicResolutionEnabled = false;
 
     const QString& ActiveResolution() const { return _activeResolution; }
-    void SetActiveResolution(const QString& value) { Set(_activeResolution, value, &DisplayData::OnActiveResolutionChange); }
+    void SetActiveResolution(const QString& value)
+    {
+        Set(_activeResolution, value, &DisplayData::OnActiveResolutionChange);
+    }
     const QString& ActiveGraphicQuality() const { return _activeGraphicQuality; }
-    void SetActiveGraphicQuality(const QString& value) { Set(_activeGraphicQuality, value, &DisplayData::OnActiveGraphicQualityChange); }
+    void SetActiveGraphicQuality(const QString& value)
+    {
+        Set(_activeGraphicQuality, value, &DisplayData::OnActiveGraphicQualityChange);
+    }
 
 signals:
     void OnActiveResolutionChange(const QString& value);

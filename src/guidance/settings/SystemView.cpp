@@ -84,10 +84,11 @@ void SystemView::OnLanguageChosen(int index)
 
 void SystemView::RefuseLanguage()
 {
-    const auto* box = ui::CreateCustomWindow(*_windowFactory, {.Title = TextFieldData::GetText(TextId::Attention),
-                                                               .Text = TextFieldData::GetText(TextId::NoInternetConnection),
-                                                               .Buttons = {{.Label = "OK"}},
-                                                               .CloseOnOutsideClick = true});
+    const auto* box =
+        ui::CreateCustomWindow(*_windowFactory, {.Title = TextFieldData::GetText(TextId::Attention),
+                                                 .Text = TextFieldData::GetText(TextId::NoInternetConnection),
+                                                 .Buttons = {{.Label = "OK"}},
+                                                 .CloseOnOutsideClick = true});
     connect(box, &ui::IWindow::OnClose, this, &SystemView::SelectActiveLanguage);
     _applyLangButton->setVisible(false);
 }

@@ -20,7 +20,7 @@ SliderBase {
         width: control.vertical ? 10 : control.width - 2 * control.inset
         height: control.vertical ? control.height - 2 * control.inset : 10
         direction: control.vertical ? ProgressBarBase.BottomToTop
-                 : control.mirrored ? ProgressBarBase.RightToLeft : ProgressBarBase.LeftToRight
+                 : LayoutMirroring.enabled ? ProgressBarBase.RightToLeft : ProgressBarBase.LeftToRight
         value: control.position
     }
     Item {
