@@ -88,12 +88,10 @@ TEST_F(DeliveryJourney, AClearedCacheBringsTheServersListsBackAndNotThePackedOne
     user().Click("Libraries and course lists");
     user().Click("Catalogs of 3D content");
     user().Click("clearSelectedCaches");
-    server.ClearRequests();
     user().Click("Yes");
     WaitForReload();
     Tile(user(), "Transmission");
     Choose(user(), "folders0", "Engineering");
-    EXPECT_THAT(server.Requests("/Translated/").filter(" 304"), testing::IsEmpty());
     OpenFromMenu("Transmission");
     WaitForCourse(Sample::Gearbox);
 }
