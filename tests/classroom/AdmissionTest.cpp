@@ -3,10 +3,13 @@
 #include "classroom/protocol/Constants.h"
 #include "classroom/protocol/WireForm.h"
 #include "classroom/transport/ServerBehavior.h"
-#include "classroom/transport/Transport.h"
 #include "core/texts/TextFieldData.h"
 #include "tests/classroom/support/Peer.h"
 #include "tests/core/support/CoreTest.h"
+
+#include <QtEndian>
+
+#include <enet/enet.h>
 
 namespace movra::classroom {
 namespace {
@@ -162,21 +165,28 @@ TEST_F(Admission, GarbageIsLoggedAndDroppedWhileTheClassGoesOn)
     for (const int size : {0, 1, 64, 1400, 9000})
         noise.writeDatagram(QByteArray(size, '\x7f'), address, Constants::MESSAGE_PORT);
 
-    const auto intruder = Transport::Connect(address, Constants::MESSAGE_PORT);
-    std::optional<Transport::Event> connected;
-    ASSERT_TRUE(RunUntil([&] { return connected || (connected = intruder->Poll()); }));
-    for (const QByteArray& payload : {QByteArray("{\"$type\":"), WriteMessage(QuizAnswerMessage{"Q"})})
-        intruder->SendReliable(connected->connection, payload);
-    ASSERT_TRUE(RunUntil([&] {
-        intruder->Poll();
-        return CountLogged("No registered devices with internal ID") == 1;
-    }));
+    // Not a `Transport`, which would refuse to send too much.
+    const std::unique_ptr<ENetHost, void (*)(ENetHost*)> intruder(enet_host_create(nullptr, 1, 1, 0, 0), enet_host_destroy);
+    const ENetAddress host{qToBigEndian(address.toIPv4Address()), Constants::MESSAGE_PORT};
+    ENetPeer* const connection = enet_host_connect(intruder.get(), &host, 1, 0);
+    const auto intrudeUntil = [&](const std::function<bool()>& condition) {
+        return RunUntil([&] {
+            for (ENetEvent event; enet_host_service(intruder.get(), &event, 0) > 0;)
+                enet_packet_destroy(event.packet);
+            return condition();
+        });
+    };
+    ASSERT_TRUE(intrudeUntil([&] { return connection->state == ENET_PEER_STATE_CONNECTED; }));
+    for (const QByteArray& payload : {QByteArray("{\"$type\":"), QByteArray(30001, ' '), WriteMessage(QuizAnswerMessage{"Q"})})
+        enet_peer_send(connection, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
+    ASSERT_TRUE(intrudeUntil([] { return CountLogged("No registered devices with internal ID") == 1; }));
     anna.Send(GenericMessage{QString(2000, 'x')});
 
     EXPECT_EQ(anna.AskName("Anna").ResponseType, NameChangeResposeType::Success);
     EXPECT_EQ(relayed, 1);
     EXPECT_GE(CountLogged("foreign datagram"), 1);
     EXPECT_EQ(CountLogged("unreadable message"), 1);
+    EXPECT_EQ(CountLogged("Dropped a payload of 30001 bytes"), 1);
     EXPECT_EQ(CountLogged("GenericMessage was refused"), 1);
 }
 

@@ -102,6 +102,8 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     Advance(55);
     EXPECT_EQ(user().Find("answerTimer")->property("color"), QColor("#DC2626"));
     user().Screenshot("classroom-question");
+    user().Key(Qt::Key_F2);
+    EXPECT_TRUE(LoggedMessages().contains("Camera"));
     clara.Answer(clara.Next<QuizQuestionMessage>(), "Flywheel");
     EXPECT_EQ(clara.Next<QuizCorrectQuestionMessage>().CorrectAnswerId, 1);
     Advance(2.5);
@@ -136,6 +138,7 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
 TEST_F(ClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
 {
     StandIn server;
+    reachability.isReachable = true;
     OpenCourse(Sample::Engine, "2");
     Service<core::ILocalSettings>().SetResultEmail("teacher@example.org");
     int mailsSent = 0;
@@ -146,7 +149,9 @@ TEST_F(ClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     OpenLobby();
     Console({"connect_student 30", "connect_teacher", "auto_student_answer_on"});
     EXPECT_EQ(TextOf("studentsCount"), "30");
+    user().Find("qrCode");
     user().Screenshot("classroom-lobby");
+    EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains(R"("Type":"QuizOnline")"); }, 20s));
     user().Click("startQuiz");
     user().Screenshot("classroom-countdown");
     Advance(50);

@@ -20,6 +20,7 @@ QuizPanel {
         animationListController: panel.sequencer.listController
         listsMediator: panel.sequencer
         quizTest: panel
+        quizOnline: panel.quizOnline
     }
 
     PreparerAnimationQuiz { quizOnline: panel.quizOnline; animationRegimes: panel.regimes; skipButtons: panel.skipButtons; quizTest: panel }

@@ -16,6 +16,7 @@ void QuizAnimation::Awake()
             &study::AnimationsListsMediator::RemoveActionButton);
     connect(&QuizTest::Events(), &QuizEvents::OnSingleQuestionEnd, _listsMediator,
             &study::AnimationsListsMediator::ProceedToNextAction);
+    connect(_quizOnline, &OnlineQuiz::OnBegin, _listsMediator, &study::AnimationsListsMediator::RemoveActionButton);
     connect(_quizTest, &QuizTest::OnComplete, this, [this] {
         // When a new question aborts the running quiz, the header here is already the new one's.
         if (_quizTest->CurrentHeader() == _header)

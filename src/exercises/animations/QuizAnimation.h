@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/quiz/OnlineQuiz.h"
 #include "exercises/quiz/QuizTest.h"
 #include "platform/runtime/Task.h"
 #include "study/frames/AnimationListController.h"
@@ -21,6 +22,7 @@ class QuizAnimation : public Component
     Q_PROPERTY(movra::study::AnimationListController* animationListController MEMBER _animationListController)
     Q_PROPERTY(movra::study::AnimationsListsMediator* listsMediator MEMBER _listsMediator)
     Q_PROPERTY(movra::exercises::QuizTest* quizTest MEMBER _quizTest)
+    Q_PROPERTY(movra::exercises::OnlineQuiz* quizOnline MEMBER _quizOnline)
 
 public:
     void Inject(study::AnimationPlaybackController& playback) { _animationPlaybackController = &playback; }
@@ -43,6 +45,7 @@ private:
     study::AnimationListController* _animationListController = nullptr;
     study::AnimationsListsMediator* _listsMediator = nullptr;
     QuizTest* _quizTest = nullptr;
+    OnlineQuiz* _quizOnline = nullptr;
     QPointer<Header> _header;
 };
 
