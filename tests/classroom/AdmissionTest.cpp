@@ -166,7 +166,8 @@ TEST_F(Admission, GarbageIsLoggedAndDroppedWhileTheClassGoesOn)
         noise.writeDatagram(QByteArray(size, '\x7f'), address, Constants::MESSAGE_PORT);
 
     // Not a `Transport`, which would refuse to send too much.
-    const std::unique_ptr<ENetHost, void (*)(ENetHost*)> intruder(enet_host_create(nullptr, 1, 1, 0, 0), enet_host_destroy);
+    const std::unique_ptr<ENetHost, void (*)(ENetHost*)> intruder(enet_host_create(nullptr, 1, 1, 0, 0),
+                                                                  enet_host_destroy);
     const ENetAddress host{qToBigEndian(address.toIPv4Address()), Constants::MESSAGE_PORT};
     ENetPeer* const connection = enet_host_connect(intruder.get(), &host, 1, 0);
     const auto intrudeUntil = [&](const std::function<bool()>& condition) {
@@ -177,7 +178,8 @@ TEST_F(Admission, GarbageIsLoggedAndDroppedWhileTheClassGoesOn)
         });
     };
     ASSERT_TRUE(intrudeUntil([&] { return connection->state == ENET_PEER_STATE_CONNECTED; }));
-    for (const QByteArray& payload : {QByteArray("{\"$type\":"), QByteArray(30001, ' '), WriteMessage(QuizAnswerMessage{"Q"})})
+    for (const QByteArray& payload :
+         {QByteArray("{\"$type\":"), QByteArray(30001, ' '), WriteMessage(QuizAnswerMessage{"Q"})})
         enet_peer_send(connection, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
     ASSERT_TRUE(intrudeUntil([] { return CountLogged("No registered devices with internal ID") == 1; }));
     anna.Send(GenericMessage{QString(2000, 'x')});

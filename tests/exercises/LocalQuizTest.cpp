@@ -102,6 +102,17 @@ TEST_F(LocalQuiz, EveryOptionWithTheRightTextIsRightAndWithoutOneTheFirstIs)
     EXPECT_GT(CountLogged("Wrong question answer"), 0);
 }
 
+TEST_F(LocalQuiz, LongOptionsWrapAndAllTakeTheSameSize)
+{
+    const QString sentence = QString("a long answer ").repeated(8);
+    quiz->Begin(QuizQuestion("Q", {"short", sentence + "1", sentence + "2", sentence + "3"}, "short"), NewHeader());
+    user.CentreOf(user.Find("short"));
+    const auto options = quiz->findChildren<AnswerOption*>();
+    EXPECT_GT(options.front()->height(), 100);
+    for (const AnswerOption* option : options)
+        EXPECT_EQ(option->size(), options.front()->size());
+}
+
 TEST_F(LocalQuiz, TheRightOptionBouncesWithoutDrifting)
 {
     auto* option = static_cast<AnswerOption*>(ShowTemplate("exercises/quiz/AnswerOption.qml"));

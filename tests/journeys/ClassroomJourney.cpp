@@ -4,9 +4,8 @@
 #include "core/settings/ILocalSettings.h"
 #include "tests/classroom/support/OwnNetwork.h"
 #include "tests/classroom/support/Peer.h"
-#include "tests/journeys/support/CourseJourney.h"
+#include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
-#include "tests/platform/support/StandIn.h"
 
 #include <gmock/gmock.h>
 
@@ -29,33 +28,33 @@ struct RoamingPeer : Peer
     ServerReceiver receiver;
 };
 
-class ClassroomJourney : public CourseJourney
+void OpenLobby(User& user)
 {
-protected:
-    void OpenLobby()
-    {
-        user().Click("testLeft");
-        user().Click("onlineQuiz");
-        user().WaitUntilGone("onlineQuiz");
-    }
+    user.Click("testLeft");
+    user.Click("onlineQuiz");
+    user.WaitUntilGone("onlineQuiz");
+}
 
-    void Console(const QStringList& commands)
-    {
-        Service<core::ILocalSettings>().EnableConsoleHotkeys(true);
-        user().Key(Qt::Key_QuoteLeft);
-        user().Click("consoleMode");
-        user().Click("Command");
-        for (const QString& command : commands) {
-            user().Click("consoleInput");
-            user().Type(command);
-            user().Key(Qt::Key_Return);
-        }
-        user().Click("closeConsole");
-    }
+QString TextOf(const User& user, const QString& name)
+{
+    return user.VisibleText(user.Find(name)).simplified();
+}
 
-    QString TextOf(const QString& name) { return user().VisibleText(user().Find(name)).simplified(); }
-    QuizOnline& Quiz() { return *user().Find<QuizOnline>(); }
-};
+void TypeCommands(User& user, const QStringList& commands)
+{
+    user.Key(Qt::Key_QuoteLeft);
+    user.Click("consoleMode");
+    user.Click("Command");
+    for (const QString& command : commands) {
+        user.Click("consoleInput");
+        user.Type(command);
+        user.Key(Qt::Key_Return);
+    }
+    user.Click("closeConsole");
+}
+
+using ClassroomJourney = CourseJourney;
+using OnlineClassroomJourney = OnlineJourney;
 
 TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
 {
@@ -67,9 +66,9 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     localNetwork.broadcastAddress = wifi.BroadcastAddress();
 
     OpenCourse(Sample::Engine, "2");
-    OpenLobby();
-    const QString code = TextOf("studentCode");
-    EXPECT_NE(code, TextOf("teacherCode"));
+    OpenLobby(user());
+    const QString code = TextOf(user(), "studentCode");
+    EXPECT_NE(code, TextOf(user(), "teacherCode"));
     EXPECT_TRUE(user().Sees("1:00"));
     EXPECT_EQ(user().FindAll("helpItem").size(), 17);
     EXPECT_FALSE(user().Sees("playerTime") || user().Sees("testLeft")
@@ -87,11 +86,11 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     anna.JoinAsStudent(code, "Anna");
     ben.JoinAsStudent(code, "Ben");
     clara.JoinAsStudent(code, "Clara");
-    teacher.EnterCode(TextOf("teacherCode"));
+    teacher.EnterCode(TextOf(user(), "teacherCode"));
     user().Click("startQuiz");
     for (const char* number : {"3", "2", "1"}) {
         Advance(0.3);
-        EXPECT_EQ(TextOf("countDown"), number);
+        EXPECT_EQ(TextOf(user(), "countDown"), number);
         Advance(0.7);
     }
     EXPECT_EQ(teacher.Next<QuizDataMessage>().Questions.size(), 10u);
@@ -118,15 +117,15 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     user().Find("correctMark");
     teacher.Send(QuizStateMessage{QuizState::Finish});
     EXPECT_EQ(anna.Next<QuizResultsMessage>().Score, 20);
-    EXPECT_THAT(TextOf("place1").toStdString(), HasSubstr("Anna Score 100"));
-    EXPECT_THAT(TextOf("place2").toStdString(), HasSubstr("Ben Score 50"));
+    EXPECT_THAT(TextOf(user(), "place1").toStdString(), HasSubstr("Anna Score 100"));
+    EXPECT_THAT(TextOf(user(), "place2").toStdString(), HasSubstr("Ben Score 50"));
 
     user().Click("endQuiz");
     EXPECT_TRUE(RunUntil([&] { return !anna.isConnected && !ben.isConnected && !teacher.isConnected; }));
     EXPECT_TRUE(user().Sees("playerTime"));
 
     ben.inbox.clear();
-    OpenLobby();
+    OpenLobby(user());
     ben.JoinAsStudent(code, "Ben");
     user().Click("startQuiz");
     ben.Answer(ben.Next<QuizQuestionMessage>(), "Connecting rod");
@@ -135,20 +134,19 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     EXPECT_TRUE(RunUntil([&] { return !ben.isConnected; }));
 }
 
-TEST_F(ClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
+TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
 {
-    StandIn server;
-    reachability.isReachable = true;
     OpenCourse(Sample::Engine, "2");
     Service<core::ILocalSettings>().SetResultEmail("teacher@example.org");
+    Service<core::ILocalSettings>().EnableConsoleHotkeys(true);
     int mailsSent = 0;
     const QObject listener;
     QObject::connect(&ResultsView::Events(), &ResultsEvents::OnEmailSent, &listener, [&] { ++mailsSent; });
 
-    Console({"connector_proxy_on"});
-    OpenLobby();
-    Console({"connect_student 30", "connect_teacher", "auto_student_answer_on"});
-    EXPECT_EQ(TextOf("studentsCount"), "30");
+    TypeCommands(user(), {"connector_proxy_on"});
+    OpenLobby(user());
+    TypeCommands(user(), {"connect_student 30", "connect_teacher", "auto_student_answer_on"});
+    EXPECT_EQ(TextOf(user(), "studentsCount"), "30");
     user().Find("qrCode");
     user().Screenshot("classroom-lobby");
     EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains(R"("Type":"QuizOnline")"); }, 20s));
@@ -181,17 +179,16 @@ TEST_F(ClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     EXPECT_EQ(body.count("class=\"data-row\""), 30);
 
     server.Stop();
-    Quiz().ResultsScreen().SendMail("Class 7b", "no address");
-    Quiz().ResultsScreen().SendMail("Class 7b", "teacher@example.org");
+    user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "no address");
+    user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "teacher@example.org");
     EXPECT_TRUE(RunUntil([] { return CountLogged("Failed email send") == 1; }));
     EXPECT_EQ(mailsSent, 1);
-    Quit();
 }
 
 TEST_F(ClassroomJourney, TheTimerAndTheWifiDetailsAreBackAfterARestart)
 {
     OpenCourse(Sample::Engine, "2");
-    OpenLobby();
+    OpenLobby(user());
     user().Click("moreTime");
     user().Click("rememberWifi");
     user().Click("wifiName");
@@ -201,7 +198,7 @@ TEST_F(ClassroomJourney, TheTimerAndTheWifiDetailsAreBackAfterARestart)
 
     Start("ar");
     OpenCourse(Sample::Engine, "2");
-    OpenLobby();
+    OpenLobby(user());
     EXPECT_TRUE(user().Sees("1:05") && user().Sees("Room 12") && user().Sees("hunter2"));
     user().Screenshot("classroom-lobby-arabic");
     user().Click("leaveLobby");

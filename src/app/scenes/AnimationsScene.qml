@@ -68,8 +68,8 @@ ModeScene {
     AnimationQuiz {
         readonly property bool columnOnLeft: frameColumn.x < (scene.width - frameColumn.width) / 2
 
-        leftInset: frameColumn.visible && columnOnLeft ? frameColumn.x + frameColumn.width : 0
-        rightInset: frameColumn.visible && !columnOnLeft ? scene.width - frameColumn.x : 0
+        leftInset: framesVertical.isOn && columnOnLeft ? frameColumn.x + frameColumn.width : 0
+        rightInset: framesVertical.isOn && !columnOnLeft ? scene.width - frameColumn.x : 0
         topInset: scene.area.y
         bottomInset: Math.max(Theme.padding, scene.height - scene.area.bottom)
         regimes: regimes

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Movra.Ui
 import Movra.Exercises
 import Movra.Classroom
@@ -11,10 +10,8 @@ AnswerOptionOnlineBase {
     implicitWidth: 320
     implicitHeight: face.implicitHeight
     chartAnimation: chart
-    Layout.fillWidth: true
-    Layout.fillHeight: true
-    Layout.maximumWidth: 680
-    Layout.alignment: Qt.AlignHCenter
+    width: parent?.cellWidth ?? implicitWidth
+    height: parent?.cellHeight ?? implicitHeight
     Accessible.role: Accessible.StaticText
     Accessible.name: answer
 

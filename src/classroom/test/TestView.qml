@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Movra.Ui
+import Movra.Exercises
 import Movra.Classroom
 
 /// The model stays in view between the question and its options.
@@ -16,11 +17,11 @@ TestViewBase {
 
     Column { id: header; anchors { top: side.top; left: options.left; right: options.right } }
 
-    RowLayout {
+    AnswerGrid {
         id: options
 
         anchors { left: parent.left; right: side.left; bottom: parent.bottom; margins: Theme.padding; leftMargin: 48 }
-        spacing: Theme.gap
+        maximumColumns: 6
     }
 
     Card {

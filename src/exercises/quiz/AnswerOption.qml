@@ -1,15 +1,14 @@
 import QtQuick
-import QtQuick.Layouts
 import Movra.Exercises
 
-/// An answer button. In a grid, all buttons are equally wide.
+/// An answer button, usually in an `AnswerGrid`.
 AnswerOptionBase {
     id: option
 
     implicitWidth: 560
     implicitHeight: face.implicitHeight
-    Layout.fillWidth: true
-    Layout.fillHeight: true
+    width: parent?.cellWidth ?? implicitWidth
+    height: parent?.cellHeight ?? implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: answer
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Movra.Ui
 import Movra.Exercises
 
@@ -33,7 +32,7 @@ QuizTest {
 
     QuizStatistic { anchors { top: header.bottom; topMargin: Theme.gap; horizontalCenter: header.horizontalCenter } }
 
-    GridLayout {
+    AnswerGrid {
         id: answers
 
         readonly property real room: quiz.width - quiz.leftInset - quiz.rightInset
@@ -41,9 +40,6 @@ QuizTest {
         anchors { bottom: parent.bottom; bottomMargin: quiz.bottomInset }
         x: quiz.leftInset + (room - width) / 2
         width: Math.min(1136, room - 2 * (right.width + 2 * Theme.gapLarge))
-        columns: 2
-        rowSpacing: Theme.gap
-        columnSpacing: Theme.gap
     }
 
     Item {
