@@ -43,7 +43,8 @@ Task<> LowerGraphicOnLowFps::Watch()
         Log::Print(QString("Low fps: %1").arg(fps), MessageTag::Optimization);
         const bool hasLowerLevel =
             _localSettings->GetCurrentQualitySetting() + 1 < _localSettings->GetQualitySettings().size();
-        if (hasLowerLevel && loop.Time(Clock::Real) >= quietUntil) {
+        const bool isUserBusy = !_windowFactory->ActiveWindows().empty();
+        if (hasLowerLevel && !isUserBusy && loop.Time(Clock::Real) >= quietUntil) {
             co_await Suggest();
             quietUntil = loop.Time(Clock::Real) + SUGGESTION_DELAY;
         }
