@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Movra.Catalog
+import Movra.Exercises
 import Movra.Scene
 import Movra.Ui
 
@@ -26,6 +27,7 @@ Item {
     anchors.fill: parent
 
     GetActiveModeStarter {}
+    PdfTrialListener {}
     RelatedCoursesInModes { relatedCoursesView: related; toggleObject: header.relatedToggle }
     LowerGraphicOnLowFps {}
 
@@ -58,4 +60,5 @@ Item {
     }
     ModeHeader { id: header }
     Item { id: overlay; anchors.fill: parent }
+    AnswerFeedback {}
 }

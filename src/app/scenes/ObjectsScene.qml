@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Movra.Content
+import Movra.Exercises
 import Movra.Scene
 import Movra.Study
 import Movra.Ui
@@ -46,4 +47,5 @@ ModeScene {
     AssemblyControls { automatic: assembly; byHand: interaction }
     DescriptionPanel { id: descriptionPanel; feature: description; area: scene.area }
     PartsPanel { feature: objects; area: scene.area; below: descriptionPanel }
+    ModelExercises { regimes: regimes; testToggles: test; topInset: scene.area.y }
 }

@@ -11,6 +11,7 @@ QuizHeaderBase {
     width: parent?.width ?? 0
     implicitHeight: row.implicitHeight + 2 * Theme.gapLarge
 
+    PopupHeaderBlock { size: PopupHeaderBlock.Big }
     Card { anchors.fill: parent }
 
     RowLayout {

@@ -61,11 +61,10 @@ void StudyTest::LoadCourse()
     Frames();
 }
 
-void StudyTest::Show(const QByteArray& qml)
+void StudyTest::Show(const QByteArray& qml, const QByteArray& imports)
 {
     auto* component = new QQmlComponent(&stage.Engine(), &stage);
-    component->setData(
-        "import QtQuick; import Movra.Study; import Movra.Ui\nItem { anchors.fill: parent\n" + qml + "\n}", {});
+    component->setData(imports + "; import QtQuick; import Movra.Ui\nItem { anchors.fill: parent\n" + qml + "\n}", {});
     view = stage.Instantiate(*component, stage.SceneLayer(), services);
     Frames();
 }

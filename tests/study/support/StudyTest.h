@@ -29,7 +29,7 @@ protected:
     void LoadCourse();
 
     /// Puts QML on the stage, inside an item that fills the canvas.
-    void Show(const QByteArray& qml);
+    void Show(const QByteArray& qml, const QByteArray& imports = "import Movra.Study");
 
     /// An object of the QML by its `objectName`, visible or not.
     template <class T> T& Named(const QString& name) const { return *view->findChild<T*>(name); }

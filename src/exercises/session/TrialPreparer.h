@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/runtime/Task.h"
+#include "scene/toolbars/RegimesObjects.h"
+
+namespace movra::study {
+class AutoAssembler;
+}
+
+namespace movra::exercises {
+
+class Trial;
+
+/// Clears the scene for an exercise and takes the model apart; afterwards it brings both back.
+class TrialPreparer : public Component
+{
+    Q_OBJECT
+    QML_ELEMENT
+    MOVRA_INJECT(Component)
+    Q_PROPERTY(movra::scene::RegimesObjects* objectsRegimes MEMBER _objectsRegimes)
+
+public:
+    void Inject(study::AutoAssembler& autoAssembler) { _autoAssembler = &autoAssembler; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void TrialBegin(Trial* trial);
+    void TrialEnded(Trial* trial);
+    void PrepareGeneral();
+    void UnprepareGeneral();
+    Task<> Reassemble();
+
+    study::AutoAssembler* _autoAssembler = nullptr;
+    scene::RegimesObjects* _objectsRegimes = nullptr;
+    int _runningAssemblies = 0;
+    Task<> _reassembly;
+};
+
+} // namespace movra::exercises

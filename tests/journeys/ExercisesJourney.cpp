@@ -1,0 +1,270 @@
+#include "core/files/DirectoryPath.h"
+#include "core/settings/ILocalSettings.h"
+#include "exercises/labels/TrialLabelsItem.h"
+#include "exercises/select/TrialSelect.h"
+#include "platform/system/Files.h"
+#include "platform/world/Node.h"
+#include "scene/parts/ObjectCollidersController.h"
+#include "scene/parts/SelectionController.h"
+#include "study/sockets/SocketController.h"
+#include "tests/exercises/support/Pdf.h"
+#include "tests/journeys/support/CourseJourney.h"
+#include "tests/journeys/support/OnlineJourney.h"
+#include "tests/journeys/support/Samples.h"
+#include "ui/util/Random.h"
+
+#include <QFileInfo>
+#include <gmock/gmock.h>
+
+namespace movra::exercises {
+namespace {
+
+using namespace test;
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+template <class Base> class Exercises : public Base
+{
+protected:
+    using Base::user;
+
+    void Open(const QString& course)
+    {
+        this->OpenCourse(course, "1");
+        ui::RandomGenerator().seed(1);
+    }
+
+    /// Starts an exercise and waits until the model is apart.
+    void Begin(const QString& choice)
+    {
+        user().Click("testLeft");
+        user().Click(choice);
+        ASSERT_TRUE(RunUntil([this] { return !this->Course().IsModelAssembled(); }));
+        Advance(1s);
+    }
+
+    void Answer(const QString& button)
+    {
+        user().Click(button);
+        user().WaitUntilGone(button);
+    }
+
+    void Cancel()
+    {
+        user().Click("cancelTrial");
+        Answer("Yes");
+    }
+
+    const scene::CourseMeshList& Parts()
+    {
+        return this->template Service<scene::ObjectCollidersController>().CourseMeshes();
+    }
+
+    QPoint PixelOnPart(const QString& name)
+    {
+        const auto part = std::ranges::find(Parts(), name, [](auto* mesh) { return mesh->Data.name; });
+        return this->PixelOn((*part)->AssociatedObjects.front()->Name());
+    }
+
+    QString OtherPartThan(const QString& name) { return Parts()[Parts()[0]->Data.name == name ? 1 : 0]->Data.name; }
+    QString AskedPart() { return user().Find("askedPart")->property("text").toString(); }
+    bool IsOn(const QString& toggle) { return user().Find(toggle)->property("isOn").toBool(); }
+
+    bool Flashes(const QString& layer)
+    {
+        Advance(0.2);
+        return user().Sees(layer);
+    }
+};
+
+using ExercisesJourney = Exercises<CourseJourney>;
+using ResultsJourney = Exercises<OnlineJourney>;
+
+TEST_F(ExercisesJourney, AssemblyScoresEachPieceAndRestoresTheScene)
+{
+    Open(Sample::Gearbox);
+    std::vector<std::pair<Node*, Vec3>> homes;
+    for (const scene::CourseMesh* part : Parts()) {
+        for (Node* piece : part->AssociatedObjects)
+            homes.emplace_back(piece, piece->Position());
+    }
+    user().Click("testRight");
+    user().Find("assemblyTrial");
+    Advance(0.3);
+    user().Screenshot("exercise-choice");
+    user().Click(QPoint(640, 690));
+    user().WaitUntilGone("assemblyTrial");
+    EXPECT_FALSE(IsOn("testLeft"));
+
+    Begin("assemblyTrial");
+    EXPECT_TRUE(user().Sees(QString("0/%1").arg(homes.size())) && user().Sees("Drag each piece to its place"));
+    EXPECT_FALSE(user().Sees("testLeft") || user().Sees("descriptionLeft") || user().Sees("assemblyRight"));
+    user().Screenshot("exercise-assembly");
+
+    const auto [piece, home] = homes.front();
+    const QPoint grip = PixelOn(piece->Name());
+    user().Drag(grip, grip + PixelOf(home) - PixelOf(piece->Position()) + QPoint(20, 20));
+    Advance(study::SocketController::SNAP_DURATION);
+    EXPECT_TRUE(Flashes("greenFlash") && user().Sees("Correct!"));
+    EXPECT_FALSE(piece->GetComponent<study::SocketController>()->IsDraggaable());
+    user().Screenshot("exercise-assembly-right");
+
+    user().Drag(PixelOn(homes.back().first->Name()), {1100, 620});
+    EXPECT_TRUE(Flashes("redFlash") && user().Sees(QString("2/%1").arg(homes.size())));
+
+    user().Click("cancelTrial");
+    Answer("No");
+    EXPECT_TRUE(user().Sees("trialStatistic"));
+    Cancel();
+    ASSERT_TRUE(RunUntil([this] { return Course().IsModelAssembled(); }));
+    for (const auto& [node, position] : homes)
+        EXPECT_LT(glm::distance(node->Position(), position), 1e-4) << node->Name().toStdString();
+    EXPECT_TRUE(IsOn("descriptionLeft"));
+    EXPECT_FALSE(IsOn("testLeft") || IsOn("interactionLeft") || IsOn("assemblyLeft") || user().Sees("trialStatistic"));
+}
+
+TEST_F(ExercisesJourney, FindingPartsGoesOnAfterARightAnswerOrASkip)
+{
+    Open(Sample::Engine);
+    Begin("selectTrial");
+    const QString first = AskedPart();
+    EXPECT_FALSE(user().Sees("confirmPart"));
+
+    user().Click(PixelOnPart(OtherPartThan(first)));
+    user().Click("confirmPart");
+    EXPECT_TRUE(Flashes("redFlash") && user().Sees("0/12"));
+    EXPECT_EQ(AskedPart(), first);
+    user().Screenshot("exercise-select");
+
+    user().Click(PixelOnPart(first));
+    user().Click("confirmPart");
+    EXPECT_TRUE(Flashes("greenFlash") && user().Sees("1/12"));
+
+    Advance(2s);
+    user().DoubleClick(PixelOnPart(AskedPart()));
+    EXPECT_TRUE(user().Sees("2/12"));
+    EXPECT_FALSE(user().Sees("confirmPart"));
+
+    Advance(2s);
+    user().Click("skipPart");
+    EXPECT_FALSE(Flashes("redFlash"));
+    for (int part = 3; part < 12; ++part)
+        user().Click("skipPart");
+    EXPECT_FALSE(user().Sees("trialStatistic"));
+    EXPECT_TRUE(RunUntil([this] { return Course().IsModelAssembled() && user().Sees("testLeft"); }));
+}
+
+TEST_F(ExercisesJourney, LabelsLeaveTheStripWhenTheyAreDroppedOnTheirPart)
+{
+    Open(Sample::Engine);
+    Begin("labelsTrial");
+    Advance(4s);
+    auto* label = qobject_cast<TrialLabelsItem*>(user().FindAll("partLabel").last());
+    const QString name = label->Name();
+    const QPoint slot = user().CentreOf(label);
+    user().Screenshot("exercise-labels");
+
+    const QPoint elsewhere = PixelOnPart(OtherPartThan(name));
+    user().Press(slot);
+    user().MoveTo(elsewhere);
+    Advance(0.4);
+    EXPECT_EQ(Service<scene::SelectionController>().SelectedObject()->Data.name, OtherPartThan(name));
+    EXPECT_DOUBLE_EQ(label->scale(), 0.6);
+    user().Screenshot("exercise-labels-drag");
+    user().Release(elsewhere);
+    EXPECT_TRUE(Flashes("redFlash"));
+    EXPECT_EQ(user().CentreOf(label), slot);
+
+    user().Drag(slot, PixelOnPart(name));
+    EXPECT_TRUE(Flashes("greenFlash") && user().Sees("1/12"));
+    EXPECT_FALSE(user().Sees(name));
+    Advance(3s);
+    user().Screenshot("exercise-labels-refilled");
+}
+
+TEST_F(ExercisesJourney, AnExerciseCancelledWhileTheModelComesApartLeavesItAssembled)
+{
+    Start("ar");
+    Open(Sample::Engine);
+    user().Click("testLeft");
+    user().Click("selectTrial");
+    Frames(10);
+    user().Screenshot("exercise-select-ar");
+    ASSERT_TRUE(Course().IsModelAssembled()) << "the flag changes when the run ends";
+    user().Find<TrialSelect>()->End();
+    EXPECT_TRUE(RunUntil([this] { return !Course().IsModelAssembled(); }));
+    EXPECT_TRUE(RunUntil([this] { return Course().IsModelAssembled(); }));
+}
+
+TEST_F(ResultsJourney, LeavingOffersAReportThatIsWrittenMailedAndOpened)
+{
+    Open(Sample::Engine);
+    Service<core::ILocalSettings>().SetResultEmail("teacher@example.org");
+    Begin("selectTrial");
+    const QString asked = AskedPart();
+    user().Click(PixelOnPart(asked));
+    user().Click("confirmPart");
+    user().Click("skipPart");
+
+    user().Click("globalClose");
+    user().Click("globalClose");
+    EXPECT_EQ(user().FindAll("Save your results as a PDF report?").size(), 1) << "a second press must not leave";
+    user().Screenshot("results-question");
+    Answer("Cancel");
+
+    const auto exportAs = [this](const QString& name) {
+        user().Click("globalClose");
+        Answer("Yes");
+        EXPECT_TRUE(user().Sees("teacher@example.org"));
+        Answer("sendButton");
+        user().Click("userName");
+        user().Type(name);
+        user().Click("group");
+        user().Type("7/B");
+        Answer("accept");
+    };
+    WriteFileAtomically(DataPath("a file"), "");
+    core::DirectoryPath::ResultPath.SetValue(DataPath("a file"));
+    exportAs("Ann");
+    user().Screenshot("results-failed");
+    Answer("OK");
+    EXPECT_EQ(SceneName(), "Objects");
+
+    core::DirectoryPath::ResultPath.SetValue("~/Desktop/");
+    exportAs("Ann #1");
+    WaitForScene("Main menu");
+    ASSERT_EQ(urlOpener.opened.size(), 1);
+    const QString path = urlOpener.opened.front().toLocalFile();
+    EXPECT_TRUE(path.startsWith(ExpandHome("~/Desktop/Ann #1 7B ")));
+    const std::string text = PdfText(path);
+    for (const std::string& expected : {"Group: 7/B"s, asked.toStdString(), "Skipped"s, "Correct answers: 50%"s})
+        EXPECT_THAT(text, HasSubstr(expected));
+    SavePdfPages(path, "report");
+
+    ASSERT_TRUE(RunUntil([this] { return !server.Mails().empty(); }));
+    const Json mail = server.Mails().front();
+    EXPECT_EQ(mail["to"], Json::array({"teacher@example.org"}));
+    EXPECT_EQ(mail["attachments"][0]["size"], QFileInfo(path).size());
+    EXPECT_THAT(server.Events().dump(), HasSubstr(R"("Type":"Select")"));
+}
+
+TEST_F(ExercisesJourney, QuizAnswersAreRecordedAndCanBeDiscarded)
+{
+    OpenCourse(Sample::Engine, "2");
+    user().Click("testLeft");
+    Answer("singleQuiz");
+    user().Click("Camshaft");
+    EXPECT_TRUE(Flashes("redFlash"));
+    user().Screenshot("quiz-feedback");
+    user().Click("globalClose");
+    Answer("No");
+    WaitForScene("Main menu");
+
+    OpenCourse(Sample::Engine, "2");
+    user().Click("globalClose");
+    WaitForScene("Main menu");
+    EXPECT_TRUE(urlOpener.opened.empty());
+}
+
+} // namespace
+} // namespace movra::exercises
