@@ -99,11 +99,27 @@ TEST_F(AnnotationLayoutTest, StacksLabelsAboveTheControlsAtTheBottom)
 {
     Annotate("low", {0.5, -5, 0});
     Annotate("nearer", {0.2, -4.9, -0.5});
-    layout.SetBottomInset(80);
+    layout.SetControls({.bottomInset = 80});
 
     ASSERT_EQ(Shown().size(), 2);
     EXPECT_EQ(entities[0].LabelEnd.y, 80 + LABEL_SIZE.y / 2);
     EXPECT_GT(entities[1].LabelEnd.y, entities[0].LabelEnd.y + LABEL_SIZE.y);
+}
+
+TEST_F(AnnotationLayoutTest, KeepsLabelsBesideToolbarsAndPanelsAndBelowTheHeader)
+{
+    Annotate("under the panel", {-7, 0, 0});
+    Annotate("beside the panel", {7, 5.5, 0});
+    layout.SetControls({.topInset = 120,
+                        .covers = {{{240, 400}, {300, 500}}, {{40, 360}, {60, 400}}, {{1040, 500}, {300, 300}}}});
+
+    ASSERT_EQ(Shown().size(), 2);
+    for (const AnnotationEntity& entity : entities) {
+        const double left = entity.LabelEnd.x - (entity.LabelEnd.x > entity.Point.x ? 0 : LABEL_SIZE.x);
+        EXPECT_GT(left, 390);
+        EXPECT_LT(left + LABEL_SIZE.x, 890);
+        EXPECT_LE(entity.LabelEnd.y + LABEL_SIZE.y / 2, 720 - 120);
+    }
 }
 
 } // namespace

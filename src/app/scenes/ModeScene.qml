@@ -22,6 +22,9 @@ Item {
 
     /// The free room between the toolbars, below the header and above the bottom items.
     readonly property rect area: Qt.rect(120, 120, width - 240, bottomBar.y - 120 - (bottomBar.height > 0 ? Theme.gap : 0))
+    /// What hides the model at the sides.
+    readonly property list<Item> covers: [leftToolbar, rightToolbar,
+                                          ...Array.from(contentLayer.children).filter(item => item instanceof SidePanel)]
     readonly property alias header: header
 
     anchors.fill: parent
@@ -46,8 +49,8 @@ Item {
         y: parent.height - height - Theme.gapLarge
         spacing: Theme.gap
     }
-    SideToolbar { objectName: "leftToolbar"; onLeft: true; toggles: Array.from(scene.features, feature => feature.left) }
-    SideToolbar { objectName: "rightToolbar"; onLeft: false; toggles: Array.from(scene.features, feature => feature.right) }
+    SideToolbar { id: leftToolbar; objectName: "leftToolbar"; onLeft: true; toggles: Array.from(scene.features, feature => feature.left) }
+    SideToolbar { id: rightToolbar; objectName: "rightToolbar"; onLeft: false; toggles: Array.from(scene.features, feature => feature.right) }
     Card {
         x: (parent.width - width) / 2
         y: scene.area.y

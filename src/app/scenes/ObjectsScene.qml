@@ -43,7 +43,13 @@ ModeScene {
         onPlayRequested: play => tourPlayer.view.Play(play)
     }
 
-    AnnotationOverlay { anchors.fill: parent; toggle: annotations.left; bottomInset: height - scene.area.bottom }
+    AnnotationOverlay {
+        anchors.fill: parent
+        toggle: annotations.left
+        topInset: scene.area.top
+        bottomInset: height - scene.area.bottom
+        covers: scene.covers
+    }
     AssemblyControls { automatic: assembly; byHand: interaction }
     DescriptionPanel { id: descriptionPanel; feature: description; area: scene.area }
     PartsPanel { feature: objects; area: scene.area; below: descriptionPanel }

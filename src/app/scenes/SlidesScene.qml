@@ -33,7 +33,13 @@ ModeScene {
 
     PresentationPlayPreparer { id: playPreparer; regimes: regimes }
 
-    AnnotationOverlay { anchors.fill: parent; toggle: annotations.left; bottomInset: height - scene.area.bottom }
+    AnnotationOverlay {
+        anchors.fill: parent
+        toggle: annotations.left
+        topInset: scene.area.top
+        bottomInset: height - scene.area.bottom
+        covers: scene.covers
+    }
     AssemblyControls { automatic: assembly; byHand: interaction }
 
     // While a presentation plays, its slides move the camera and the parts.

@@ -17,6 +17,7 @@ constexpr double LINE_WIDTH_FACTOR = 0.00098;
 constexpr double PADDING_FROM_SCREEN_EDGE = 64;
 constexpr double RESERVED_SPACE_FACTOR = 1.5;
 constexpr double GAP_PER_ROOT_SCALE = 2.6;
+constexpr double GAP_TO_COVER = 8;
 constexpr float OPAQUE_ALPHA = 0.5F;
 /// A hit this close before the anchor, as a share of its distance, is on a surface that the anchor lies in.
 constexpr double ANCHOR_TOLERANCE = 1e-4;
@@ -92,8 +93,12 @@ void AnnotationLayout::Update(std::vector<AnnotationEntity>& entities, const Cam
 
         const Vec2 labelSize = _labelSize(entity);
         Place(entity, camera, labelSize);
-        if (isClose)
-            taken.push_back(MoveClear(entity, labelSize, taken));
+        StepAside(entity, labelSize, camera.GetWorld().ScreenSize());
+        if (!isClose)
+            continue;
+        MoveClear(entity, labelSize, taken);
+        StepAside(entity, labelSize, camera.GetWorld().ScreenSize());
+        taken.push_back(SpaceOf(entity, labelSize));
     }
 }
 
@@ -117,16 +122,16 @@ void AnnotationLayout::Place(AnnotationEntity& entity, const Camera& camera, con
     const Vec3 outwards =
         Normalized(entity.InitPos - _baseCenter) * (_distanceBetweenCameraAndModel * LINE_LENGTH_FACTOR);
     const Vec3 end = camera.WorldToScreenPoint(entity.InitPos + outwards);
-    const Vec2 room = camera.GetWorld().ScreenSize() - PADDING_FROM_SCREEN_EDGE;
+    const Vec2 room = camera.GetWorld().ScreenSize() - Vec2(PADDING_FROM_SCREEN_EDGE, std::max(PADDING_FROM_SCREEN_EDGE, _controls.topInset));
     entity.LabelEnd = {KeepBetween(end.x, labelSize.x, room.x - labelSize.x),
-                       KeepBetween(end.y, _bottomInset + labelSize.y / 2, room.y - labelSize.y / 2)};
+                       KeepBetween(end.y, _controls.bottomInset + labelSize.y / 2, room.y - labelSize.y / 2)};
 
     const double worldWidth = std::abs(camera.GetNode()->Position().z - entity.InitPos.z) * LINE_WIDTH_FACTOR;
     const Vec3 beside = camera.WorldToScreenPoint(entity.InitPos + camera.GetNode()->Right() * worldWidth);
     entity.LineWidth = std::max(1.0, std::abs(beside.x - point.x));
 }
 
-ReservedSpace AnnotationLayout::MoveClear(AnnotationEntity& entity, const Vec2& labelSize,
+void AnnotationLayout::MoveClear(AnnotationEntity& entity, const Vec2& labelSize,
                                           const std::vector<ReservedSpace>& taken) const
 {
     const double gap = GAP_PER_ROOT_SCALE * _rootScale;
@@ -137,8 +142,8 @@ ReservedSpace AnnotationLayout::MoveClear(AnnotationEntity& entity, const Vec2& 
                 entity.LabelEnd.y -= *overlap + gap;
         }
     }
-    if (entity.LabelEnd.y >= _bottomInset + labelSize.y / 2)
-        return SpaceOf(entity, labelSize);
+    if (entity.LabelEnd.y >= _controls.bottomInset + labelSize.y / 2)
+        return;
 
     // There is no room below, so the label goes over the others.
     entity.LabelEnd.y = start;
@@ -148,7 +153,21 @@ ReservedSpace AnnotationLayout::MoveClear(AnnotationEntity& entity, const Vec2& 
                 entity.LabelEnd.y += other.Max().y - own.Min().y + gap;
         }
     }
-    return SpaceOf(entity, labelSize);
+}
+
+void AnnotationLayout::StepAside(AnnotationEntity& entity, const Vec2& labelSize, const Vec2& screen) const
+{
+    const Vec2 drawnSize = labelSize * _controls.drawnShare;
+    // A step from under a toolbar may end under the panel beside it.
+    for (int pass = 0; pass < ITERATIONS; ++pass) {
+        for (const ReservedSpace& cover : _controls.covers) {
+            const ReservedSpace label(SpaceOf(entity, drawnSize).Center, drawnSize);
+            if (!label.VerticalOverlap(cover))
+                continue;
+            entity.LabelEnd.x += cover.Center.x < screen.x / 2 ? cover.Max().x - label.Min().x + GAP_TO_COVER
+                                                               : cover.Min().x - label.Max().x - GAP_TO_COVER;
+        }
+    }
 }
 
 } // namespace movra::study

@@ -21,6 +21,17 @@ public:
     /// Gives the room that an annotation's label takes, in screen pixels.
     using LabelSize = std::function<Vec2(AnnotationEntity&)>;
 
+    /// The interface that would cover a label, in screen pixels.
+    struct Controls
+    {
+        double topInset = 0;
+        double bottomInset = 0;
+        /// A label steps aside from these, towards the middle of the screen.
+        std::vector<ReservedSpace> covers;
+        /// How much of the room that it claims a label really fills.
+        double drawnShare = 1;
+    };
+
     explicit AnnotationLayout(LabelSize labelSize) : _labelSize(std::move(labelSize)) {}
 
     /// Sorts the entities from far to near and places them. `onlyLabels`, when given, alone says which are shown.
@@ -30,21 +41,20 @@ public:
     /// The model is measured anew in the next update.
     void ForgetModel() { _isModelMeasured = false; }
 
-    /// Labels are put no lower than this many pixels above the bottom edge.
-    void SetBottomInset(double pixels) { _bottomInset = pixels; }
+    void SetControls(Controls controls) { _controls = std::move(controls); }
 
 private:
     void FollowModel(Node& modelRoot, const Camera& camera);
     void Place(AnnotationEntity& entity, const Camera& camera, const Vec2& labelSize) const;
-    ReservedSpace MoveClear(AnnotationEntity& entity, const Vec2& labelSize,
-                            const std::vector<ReservedSpace>& taken) const;
+    void MoveClear(AnnotationEntity& entity, const Vec2& labelSize, const std::vector<ReservedSpace>& taken) const;
+    void StepAside(AnnotationEntity& entity, const Vec2& labelSize, const Vec2& screen) const;
 
     LabelSize _labelSize;
     bool _isModelMeasured = false;
     Vec3 _baseCenter{0};
     double _distanceBetweenCameraAndModel = 0;
     double _rootScale = 1;
-    double _bottomInset = 0;
+    Controls _controls;
 };
 
 } // namespace movra::study

@@ -114,13 +114,27 @@ void AnnotationView::OnUpdate()
 {
     if (!_isAnnotationsEnabled || !_camera)
         return;
-    _layout.SetBottomInset(_bottomInset * Stage::Of(this)->CanvasScale());
+    _layout.SetControls(ControlsOnScreen());
     _layout.Update(_annotationEntities, *_camera, _modelRoot,
                    _showSpecificAnnotationsOnly ? &_specificAnnotations : nullptr);
     for (const AnnotationEntity& entity : _annotationEntities) {
         if (entity.Marker)
             entity.Marker->Show(entity);
     }
+}
+
+AnnotationLayout::Controls AnnotationView::ControlsOnScreen() const
+{
+    const Stage& stage = *Stage::Of(this);
+    const double scale = stage.CanvasScale();
+    AnnotationLayout::Controls controls{.topInset = _topInset * scale, .bottomInset = _bottomInset * scale, .drawnShare = std::min(1.0, scale)};
+    for (const QQuickItem* cover : _covers.Live()) {
+        if (!cover->isVisible() || !cover->isEnabled())
+            continue;
+        const QPointF centre = stage.ToScreen(cover, cover->boundingRect().center());
+        controls.covers.emplace_back(Vec2(centre.x(), centre.y()), Vec2(cover->width(), cover->height()) * scale);
+    }
+    return controls;
 }
 
 Vec2 AnnotationView::LabelSizeOf(AnnotationEntity& entity)

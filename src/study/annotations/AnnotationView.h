@@ -4,6 +4,7 @@
 #include "platform/world/Camera.h"
 #include "study/annotations/AnnotationLayout.h"
 #include "ui/controls/Toggle.h"
+#include "ui/util/ObjectList.h"
 
 #include <QQmlComponent>
 
@@ -24,8 +25,11 @@ class AnnotationView : public Widget
     MOVRA_INJECT(Widget)
     Q_PROPERTY(movra::ui::Toggle* toggle MEMBER _toggle)
     Q_PROPERTY(QQmlComponent* markerTemplate MEMBER _markerTemplate)
-    /// The height of the controls along the bottom edge, which would cover a label.
+    /// The heights of the controls along the top and the bottom edge, which would cover a label.
+    Q_PROPERTY(double topInset MEMBER _topInset)
     Q_PROPERTY(double bottomInset MEMBER _bottomInset)
+    /// Toolbars and panels; labels keep beside those that are open.
+    Q_PROPERTY(QQmlListProperty<QQuickItem> covers READ Covers)
 
 public:
     using Widget::Widget;
@@ -50,6 +54,8 @@ private:
     void SetOrvelCameraManager(scene::OrvelCameraManager* cameraManager);
     void Shutdown();
     void OnUpdate();
+    QQmlListProperty<QQuickItem> Covers() { return _covers.Property(this); }
+    AnnotationLayout::Controls ControlsOnScreen() const;
     Vec2 LabelSizeOf(AnnotationEntity& entity);
     AnnotationMarker* CreateMarker(const AnnotationEntity& entity);
 
@@ -57,7 +63,9 @@ private:
     scene::CourseLoadingStarter* _courseLoadingStarter = nullptr;
     ui::Toggle* _toggle = nullptr;
     QQmlComponent* _markerTemplate = nullptr;
+    double _topInset = 0;
     double _bottomInset = 0;
+    ui::ObjectList<QQuickItem> _covers;
 
     AnnotationLayout _layout{[this](AnnotationEntity& entity) { return LabelSizeOf(entity); }};
     std::vector<AnnotationEntity> _annotationEntities;
