@@ -113,6 +113,11 @@ TEST_F(CourseSceneJourney, ThePartsListSelectsFliesAndLinks)
     user().Click("objectsLeft");
     Advance(0.5s);
     user().Screenshot("course-panels-stacked");
+    // A longer description above the list must not move its rows away between the two clicks of a double click.
+    const double listTop = user().Find("partsPanel")->y();
+    Service<scene::ModeStarter>().SetCourseDescription(QString("A long text. ").repeated(40), "Title");
+    Frames(2);
+    EXPECT_EQ(user().Find("partsPanel")->y(), listTop);
     user().Click("objectsRight");
     Advance(0.5s);
 

@@ -26,6 +26,9 @@ TEST_F(PanelJourney, TheDescriptionIsResizedAndDraggedButNeverLeavesTheWindow)
     user().Screenshot("interface-resized-panel");
     EXPECT_NEAR(RectOf("descriptionPanel").width(), before.width() + 160, 1);
     EXPECT_NEAR(RectOf("descriptionPanel").height(), before.height() + 60, 1);
+    Service<scene::ModeStarter>().SetCourseDescription("A short text.", "Title");
+    Frames(2);
+    EXPECT_NEAR(RectOf("descriptionPanel").height(), before.height() + 60, 1);
 
     for (const QPoint edge : {QPoint(1, 360), QPoint(640, 1), QPoint(640, 719), QPoint(1279, 719)}) {
         user().Drag(RectOf("descriptionPanel").topLeft() + QPoint(150, 25), edge);

@@ -10,6 +10,7 @@ SidePanel {
     heading: view.title
     contentHeight: text.height
     maximumHeight: 460
+    stackedHeight: 300
     actions: [
         IconButton { id: smaller; objectName: "smallerText"; icon: "remove"; iconColor: Theme.muted; tooltipId: TextId.SmallerText },
         IconButton { id: larger; objectName: "largerText"; icon: "add"; iconColor: Theme.muted; tooltipId: TextId.LargerText }

@@ -22,11 +22,15 @@ Card {
 
     readonly property real leftTop: area.y + (below?.feature.left.isOn ? below.height + Theme.gap : 0)
     readonly property real rightTop: area.y + (below?.feature.right.isOn ? below.height + Theme.gap : 0)
+    /// The height while another panel is docked below, whose rows would otherwise move from under the pointer whenever
+    /// this one's content changes.
+    property real stackedHeight: maximumHeight
+    property bool isStacked: false
     /// Kept while the panel fades out.
     property bool onRight: false
 
     width: 440
-    height: Math.min(header.height + contentHeight + Theme.gapLarge, maximumHeight,
+    height: Math.min(isStacked ? stackedHeight : header.height + contentHeight + Theme.gapLarge, maximumHeight,
                      area.bottom - (onRight ? rightTop : leftTop))
     opacity: 0
 
@@ -34,6 +38,12 @@ Card {
         when: panel.feature.isOn
         value: panel.feature.right.isOn
         restoreMode: Binding.RestoreNone
+    }
+
+    Binding {
+        target: panel.below
+        property: "isStacked"
+        value: panel.feature.isOn && panel.below?.onRight === panel.onRight
     }
 
     OnDragObject {
