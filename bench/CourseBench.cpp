@@ -90,21 +90,25 @@ protected:
     {
         QElapsedTimer sinceFrame;
         qint64 longestFrame = 0;
+        double firstPicture = 0;
         const QObject listener;
-        QObject::connect(&FrameLoop::Instance(), &FrameLoop::FrameEnded, &listener,
-                         [&] { longestFrame = std::max(longestFrame, sinceFrame.restart()); });
+        const auto watch = QObject::connect(&FrameLoop::Instance(), &FrameLoop::FrameEnded, &listener,
+                                            [&] { longestFrame = std::max(longestFrame, sinceFrame.restart()); });
         const auto open = [&] {
             sinceFrame.start();
             Service<scene::CourseLoadingStarter>().LoadCourse(course, "1");
             QSignalSpy frames(&FrameLoop::Instance(), &FrameLoop::FrameEnded);
             while (!scene::CameraLoader::CurrentCameraManager() || user().Visible<ui::LoadingWindow>())
                 ASSERT_TRUE(frames.wait(60'000) && frames.size() < 5000);
-            ASSERT_TRUE(QSignalSpy(&stage().Window(), &QQuickWindow::frameSwapped).wait(60'000));
+            QObject::disconnect(watch);
+            // The next swap could still be of a picture begun behind the loading window.
+            firstPicture = Milliseconds([this] { stage().Grab(); });
         };
         FrameLoop::Instance().Start();
         Report(name + ".open", Milliseconds(open), "ms");
         FrameLoop::Instance().Stop();
         Report(name + ".longest_frame", static_cast<double>(longestFrame), "ms");
+        Report(name + ".first_picture", firstPicture, "ms");
     }
 };
 

@@ -1,4 +1,5 @@
 #include "platform/gltf/Gltf.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Ownership.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Light.h"
@@ -8,6 +9,7 @@
 #include "tests/platform/support/TestView.h"
 #include "tests/platform/support/User.h"
 
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -188,6 +190,27 @@ TEST_F(WorldRendering, ChangesReachThePictureAndAStillWorldDrawsNothing)
 
     DestroyNow(carrier);
     EXPECT_EQ(CountLike(stage.Grab(), Qt::red), 0);
+}
+
+TEST_F(WorldRendering, AWorldTakenInBehindACoverShowsWholeOnceThatIsGone)
+{
+    const MaterialPtr red = Flat({1, 0, 0, 1});
+    for (int cube = 0; cube < 1000; ++cube)
+        Cube({cube % 40 - 20, cube / 40 - 12, 40}, red);
+    QSignalSpy frames(&FrameLoop::Instance(), &FrameLoop::FrameEnded);
+    view.SetCovered(true);
+    FrameLoop::Instance().Start();
+    const auto stop = qScopeGuard([] { FrameLoop::Instance().Stop(); });
+
+    while (view.IsCatchingUp())
+        ASSERT_TRUE(frames.wait(60'000) && frames.size() <= 2000);
+    EXPECT_EQ(CountLike(stage.Window().grabWindow(), Qt::red), 0);
+
+    view.SetCovered(false);
+    ASSERT_TRUE(frames.wait(60'000));
+    picture = stage.Window().grabWindow();
+    EXPECT_GT(CountLike(picture, Qt::red), 0);
+    EXPECT_EQ(picture, stage.Grab());
 }
 
 TEST_F(WorldRendering, ASkinIsDrawnWhereItsBoneGoes)

@@ -110,8 +110,8 @@ TEST_F(AnnotationLayoutTest, KeepsLabelsBesideToolbarsAndPanelsAndBelowTheHeader
 {
     Annotate("under the panel", {-7, 0, 0});
     Annotate("beside the panel", {7, 5.5, 0});
-    layout.SetControls({.topInset = 120,
-                        .covers = {{{240, 400}, {300, 500}}, {{40, 360}, {60, 400}}, {{1040, 500}, {300, 300}}}});
+    layout.SetControls(
+        {.topInset = 120, .covers = {{{240, 400}, {300, 500}}, {{40, 360}, {60, 400}}, {{1040, 500}, {300, 300}}}});
 
     ASSERT_EQ(Shown().size(), 2);
     for (const AnnotationEntity& entity : entities) {

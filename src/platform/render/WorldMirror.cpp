@@ -14,6 +14,9 @@ namespace movra {
 
 namespace {
 
+constexpr double OUT_OF_RANGE = 1e9;
+constexpr std::chrono::milliseconds INTAKE_PER_FRAME(30);
+
 /// The part of the window, y down, that a box can cover.
 QRectF ScreenArea(const Bounds& bounds, const Camera& camera)
 {
@@ -49,16 +52,17 @@ void WorldMirror::Forget(Renderer* renderer)
     _outlined.erase(renderer);
 }
 
-void WorldMirror::Sync()
+void WorldMirror::Sync(bool isCovered)
 {
     const Camera* camera = _world.MainCamera();
     Viewport().setVisible(camera != nullptr);
+    _hasBacklog = !camera;
     if (!camera)
         return;
 
-    SyncRenderers();
+    SyncRenderers(isCovered ? QDeadlineTimer(INTAKE_PER_FRAME) : QDeadlineTimer(QDeadlineTimer::Forever));
     SyncMaterials();
-    SyncCamera(*camera);
+    SyncCamera(*camera, isCovered);
     SyncOutlines(*camera);
     _lighting.Sync(_world, *camera);
 
@@ -69,13 +73,18 @@ void WorldMirror::Sync()
         lines.setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_lines));
 }
 
-void WorldMirror::SyncRenderers()
+void WorldMirror::SyncRenderers(QDeadlineTimer deadline)
 {
     // A skin bends when other nodes move, which its own node does not hear of.
     _changed.insert(_skinned.begin(), _skinned.end());
     for (Renderer* renderer : std::exchange(_changed, {})) {
         if (!renderer->IsLive() && !_mirrors.contains(renderer))
             continue;
+        if (!_mirrors.contains(renderer) && deadline.hasExpired()) {
+            _changed.insert(renderer);
+            _hasBacklog = true;
+            continue;
+        }
         const auto [entry, isNew] = _mirrors.try_emplace(renderer, _resources);
         if (isNew && qobject_cast<SkinnedMeshRenderer*>(renderer))
             _skinned.insert(renderer);
@@ -94,7 +103,7 @@ void WorldMirror::SyncMaterials()
         mirror.SendMaterials();
 }
 
-void WorldMirror::SyncCamera(const Camera& camera)
+void WorldMirror::SyncCamera(const Camera& camera, bool isCovered)
 {
     const Node& node = *camera.GetNode();
     QObject& drawn = _scene.Part("camera");
@@ -105,8 +114,15 @@ void WorldMirror::SyncCamera(const Camera& camera)
         drawn.setProperty("rotation", ToDrawSpace(node.Rotation()));
         _depthRangeStale = true;
     }
-    if (std::exchange(_depthRangeStale, false))
+    // With all models out of range, Qt uploads their meshes as they come but spends no time on drawing them.
+    drawn.setProperty("frustumCullingEnabled", isCovered);
+    if (isCovered) {
+        drawn.setProperty("clipNear", OUT_OF_RANGE);
+        drawn.setProperty("clipFar", 2 * OUT_OF_RANGE);
+        _depthRangeStale = true;
+    } else if (std::exchange(_depthRangeStale, false)) {
         SyncDepthRange(camera);
+    }
 }
 
 void WorldMirror::SyncDepthRange(const Camera& camera)

@@ -4,6 +4,8 @@
 #include "platform/render/LineBatch.h"
 #include "platform/render/RendererMirror.h"
 
+#include <QDeadlineTimer>
+
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,13 +19,17 @@ public:
 
     QQuickItem& Viewport() const { return _scene.Viewport(); }
 
-    void Sync();
+    /// A view that is covered draws nothing, and takes in only as many new renderers as a frame has time for.
+    void Sync(bool isCovered);
+
+    /// The last Sync left renderers for later, or had no camera.
+    bool HasBacklog() const { return _hasBacklog; }
 
 private:
     void Forget(Renderer* renderer);
-    void SyncRenderers();
+    void SyncRenderers(QDeadlineTimer deadline);
     void SyncMaterials();
-    void SyncCamera(const Camera& camera);
+    void SyncCamera(const Camera& camera, bool isCovered);
     void SyncDepthRange(const Camera& camera);
     void SyncOutlines(const Camera& camera);
 
@@ -38,6 +44,7 @@ private:
     std::unordered_set<Renderer*> _outlined;
     Mat4 _cameraPlacement{0};
     bool _depthRangeStale = true;
+    bool _hasBacklog = true;
 };
 
 } // namespace movra

@@ -16,13 +16,18 @@ WorldView::WorldView(World& world, Stage& stage, IDisplay& display) : _world(wor
     connect(&stage, &Stage::AboutToGrab, this, &WorldView::Sync);
     connect(&FrameLoop::Instance(), &FrameLoop::FrameEnded, this, [this] {
         if (FrameLoop::Instance().IsRunning())
-            Sync();
+            Update(_isCovered);
     });
 }
 
 WorldView::~WorldView() = default;
 
-void WorldView::Sync()
+bool WorldView::IsCatchingUp() const
+{
+    return FrameLoop::Instance().IsRunning() && _world.MainCamera() && (!_mirror || _mirror->HasBacklog());
+}
+
+void WorldView::Update(bool isCovered)
 {
     // Loading Qt Quick 3D waits for the first camera, so that it does not delay the start.
     if (!_mirror && _world.MainCamera())
@@ -31,7 +36,7 @@ void WorldView::Sync()
         return;
     _mirror->Viewport().setProperty("renderScale", _display.EffectiveRenderScale());
     _mirror->Viewport().setProperty("highQuality", _display.QualityLevel() == IDisplay::HIGH_QUALITY);
-    _mirror->Sync();
+    _mirror->Sync(isCovered);
 }
 
 } // namespace movra

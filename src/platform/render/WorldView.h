@@ -20,13 +20,23 @@ public:
     ~WorldView() override;
 
     /// Hands the world's changes to the renderer.
-    void Sync();
+    void Sync() { Update(false); }
+
+    /// Behind a window that fills the screen nothing is drawn, and a large model reaches the renderer a piece each
+    /// frame, so that the window stays alive.
+    void SetCovered(bool isCovered) { _isCovered = isCovered; }
+
+    /// Pieces are still to come in the next frames.
+    bool IsCatchingUp() const;
 
 private:
+    void Update(bool isCovered);
+
     World& _world;
     Stage& _stage;
     IDisplay& _display;
     std::unique_ptr<WorldMirror> _mirror;
+    bool _isCovered = false;
 };
 
 } // namespace movra

@@ -7,6 +7,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
+#include "platform/render/WorldView.h"
 #include "platform/runtime/Async.h"
 #include "platform/runtime/SceneManager.h"
 #include "scene/loading/CameraLoader.h"
@@ -51,7 +52,7 @@ CourseLoader::CourseLoader(LocationLoader& locationLoader, ModelLoader& modelLoa
                            CameraLoader& cameraLoader, ModeStarter& modeStarter, core::SceneLoader& sceneLoader,
                            core::PreSceneClose& preSceneClose, ui::WindowFactory& windowFactory,
                            content::BooksCacheManager& cacheManager, ContentStatusService& contentStatus,
-                           content::PreviewLoadingQueue& previewQueue)
+                           content::PreviewLoadingQueue& previewQueue, WorldView& worldView)
     : _locationLoader(locationLoader),
       _modelLoader(modelLoader),
       _contentLoader(contentLoader),
@@ -62,7 +63,8 @@ CourseLoader::CourseLoader(LocationLoader& locationLoader, ModelLoader& modelLoa
       _windowFactory(windowFactory),
       _cacheManager(cacheManager),
       _contentStatus(contentStatus),
-      _previewQueue(previewQueue)
+      _previewQueue(previewQueue),
+      _worldView(worldView)
 {}
 
 void CourseLoader::Initialize()
@@ -87,6 +89,7 @@ Task<> CourseLoader::Run(core::CoursePtr course)
             loader->CancelLoading();
     });
     _previewQueue.Pause();
+    _worldView.SetCovered(true);
 
     try {
         co_await WithCancellation(Load(course, _cancellation.Token()), _cancellation.Token());
@@ -123,6 +126,8 @@ Task<> CourseLoader::Load(core::CoursePtr course, CancellationToken ct)
         _cameraLoader.LoadCamera(*model, location && !isPlainLocation, course->backgroundLocation, isPlainLocation);
 
     co_await _modeStarter.LoadModeAndFeatures(state, ct);
+    while (_worldView.IsCatchingUp())
+        co_await NextFrame(ct);
     _cacheManager.SetLastOpenDate(course->id);
     emit CourseLoaded(course->id, _sceneLoader.CurrentlyOpenModeScene());
 }
@@ -167,6 +172,7 @@ void CourseLoader::CleanUp()
     if (_cancelDialog)
         _cancelDialog->Close();
     _previewQueue.Resume();
+    _worldView.SetCovered(false);
 }
 
 } // namespace movra::scene

@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QPointer>
 
+namespace movra {
+class WorldView;
+}
+
 namespace movra::core {
 class PreSceneClose;
 class SceneLoader;
@@ -41,7 +45,7 @@ public:
                  CameraLoader& cameraLoader, ModeStarter& modeStarter, core::SceneLoader& sceneLoader,
                  core::PreSceneClose& preSceneClose, ui::WindowFactory& windowFactory,
                  content::BooksCacheManager& cacheManager, ContentStatusService& contentStatus,
-                 content::PreviewLoadingQueue& previewQueue);
+                 content::PreviewLoadingQueue& previewQueue, WorldView& worldView);
 
     void Initialize();
     void CancelLoading() { _cancellation.Cancel(); }
@@ -69,6 +73,7 @@ private:
     content::BooksCacheManager& _cacheManager;
     ContentStatusService& _contentStatus;
     content::PreviewLoadingQueue& _previewQueue;
+    WorldView& _worldView;
 
     CancellationSource _cancellation;
     bool _isLoading = false;

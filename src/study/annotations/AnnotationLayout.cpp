@@ -122,7 +122,8 @@ void AnnotationLayout::Place(AnnotationEntity& entity, const Camera& camera, con
     const Vec3 outwards =
         Normalized(entity.InitPos - _baseCenter) * (_distanceBetweenCameraAndModel * LINE_LENGTH_FACTOR);
     const Vec3 end = camera.WorldToScreenPoint(entity.InitPos + outwards);
-    const Vec2 room = camera.GetWorld().ScreenSize() - Vec2(PADDING_FROM_SCREEN_EDGE, std::max(PADDING_FROM_SCREEN_EDGE, _controls.topInset));
+    const Vec2 room = camera.GetWorld().ScreenSize()
+                      - Vec2(PADDING_FROM_SCREEN_EDGE, std::max(PADDING_FROM_SCREEN_EDGE, _controls.topInset));
     entity.LabelEnd = {KeepBetween(end.x, labelSize.x, room.x - labelSize.x),
                        KeepBetween(end.y, _controls.bottomInset + labelSize.y / 2, room.y - labelSize.y / 2)};
 
@@ -132,7 +133,7 @@ void AnnotationLayout::Place(AnnotationEntity& entity, const Camera& camera, con
 }
 
 void AnnotationLayout::MoveClear(AnnotationEntity& entity, const Vec2& labelSize,
-                                          const std::vector<ReservedSpace>& taken) const
+                                 const std::vector<ReservedSpace>& taken) const
 {
     const double gap = GAP_PER_ROOT_SCALE * _rootScale;
     const double start = entity.LabelEnd.y;

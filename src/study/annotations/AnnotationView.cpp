@@ -127,7 +127,8 @@ AnnotationLayout::Controls AnnotationView::ControlsOnScreen() const
 {
     const Stage& stage = *Stage::Of(this);
     const double scale = stage.CanvasScale();
-    AnnotationLayout::Controls controls{.topInset = _topInset * scale, .bottomInset = _bottomInset * scale, .drawnShare = std::min(1.0, scale)};
+    AnnotationLayout::Controls controls{
+        .topInset = _topInset * scale, .bottomInset = _bottomInset * scale, .drawnShare = std::min(1.0, scale)};
     for (const QQuickItem* cover : _covers.Live()) {
         if (!cover->isVisible() || !cover->isEnabled())
             continue;
