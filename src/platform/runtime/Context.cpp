@@ -11,7 +11,7 @@ namespace {
 
 QString Readable(std::string_view contract)
 {
-    return QString::fromUtf8(contract.data(), std::ssize(contract)).section("T = ", 1).section(';', 0, 0);
+    return QString::fromUtf8(contract.data(), std::ssize(contract)).section("T = ", 1).chopped(1);
 }
 
 } // namespace
