@@ -1,4 +1,5 @@
 #include "exercises/feedback/UiAnimation.h"
+#include "exercises/quiz/Header.h"
 #include "tests/ui/support/InterfaceFixture.h"
 
 namespace movra::exercises {
@@ -15,7 +16,7 @@ TEST_F(FeedbackTest, ANewVerdictCutsTheLastOneShortAndKeepsBelowAHeader)
     Advance(0.2);
     EXPECT_EQ(popup.AnimatorState(), "Play");
 
-    ShowTemplate("exercises/quiz/QuizHeader.qml");
+    qobject_cast<Header*>(ShowTemplate("exercises/quiz/QuizHeader.qml"))->Init(10, true);
     feedback.PlayIncorrectAnswer();
     Advance(0.2);
     EXPECT_EQ(popup.AnimatorState(), "Play long 2");

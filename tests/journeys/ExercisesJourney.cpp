@@ -1,11 +1,15 @@
 #include "core/files/DirectoryPath.h"
+#include "core/scenes/PreSceneClose.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/settings/ILocalSettings.h"
 #include "exercises/labels/TrialLabelsItem.h"
 #include "exercises/select/TrialSelect.h"
+#include "platform/runtime/Async.h"
 #include "platform/system/Files.h"
 #include "platform/world/Node.h"
 #include "scene/parts/ObjectCollidersController.h"
 #include "scene/parts/SelectionController.h"
+#include "speech/voiceover/IVoiceoverManager.h"
 #include "study/sockets/SocketController.h"
 #include "tests/exercises/support/Pdf.h"
 #include "tests/journeys/support/CourseJourney.h"
@@ -14,6 +18,7 @@
 #include "ui/util/Random.h"
 
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <gmock/gmock.h>
 
 namespace movra::exercises {
@@ -129,6 +134,8 @@ TEST_F(ExercisesJourney, FindingPartsGoesOnAfterARightAnswerOrASkip)
     Begin("selectTrial");
     const QString first = AskedPart();
     EXPECT_FALSE(user().Sees("confirmPart"));
+    const auto& voice = Service<speech::IVoiceoverManager>();
+    const QSignalSpy readings(&voice, &speech::IVoiceoverManager::AudioPlaybackStarted);
 
     user().Click(PixelOnPart(OtherPartThan(first)));
     user().Click("confirmPart");
@@ -152,6 +159,10 @@ TEST_F(ExercisesJourney, FindingPartsGoesOnAfterARightAnswerOrASkip)
         user().Click("skipPart");
     EXPECT_FALSE(user().Sees("trialStatistic"));
     EXPECT_TRUE(RunUntil([this] { return Course().IsModelAssembled() && user().Sees("testLeft"); }));
+
+    EXPECT_TRUE(readings.empty()) << "a spoken description would give the answer away";
+    user().Click(PixelOnPart("Flywheel"));
+    EXPECT_TRUE(RunUntil([&] { return !readings.empty(); }));
 }
 
 TEST_F(ExercisesJourney, LabelsLeaveTheStripWhenTheyAreDroppedOnTheirPart)
@@ -248,6 +259,33 @@ TEST_F(ResultsJourney, LeavingOffersAReportThatIsWrittenMailedAndOpened)
     EXPECT_THAT(server.Events().dump(), HasSubstr(R"("Type":"Select")"));
 }
 
+TEST_F(ResultsJourney, TheNextLearnerInheritsNeitherAddressNorAnswersNorTime)
+{
+    OpenCourse(Sample::Engine, "2");
+    Service<core::ILocalSettings>().SetResultEmail("first@example.org");
+    const auto answerAndExport = [this](const QString& option, const std::function<void()>& leaveMailWindow) {
+        user().Click("testLeft");
+        Answer("singleQuiz");
+        user().Click(option);
+        user().Click("cancelQuiz");
+        Answer("Yes");
+        Advance(60s);
+
+        Service<core::PreSceneClose>().Leave([] {});
+        Answer("Yes");
+        leaveMailWindow();
+        Answer("accept");
+        return PdfText(urlOpener.opened.last().toLocalFile());
+    };
+    EXPECT_THAT(answerAndExport("Camshaft", [this] { Answer("sendButton"); }), HasSubstr("Time spent: 00:0"));
+    EXPECT_THAT(answerAndExport("Connecting rod", [this] { user().Click(QPoint(640, 690)); }),
+                HasSubstr("Correct answers: 100%"));
+
+    ASSERT_TRUE(RunUntil([this] { return !server.Mails().empty(); }));
+    WaitForWorkers();
+    EXPECT_EQ(server.Mails().size(), 1);
+}
+
 TEST_F(ExercisesJourney, QuizAnswersAreRecordedAndCanBeDiscarded)
 {
     OpenCourse(Sample::Engine, "2");
@@ -261,8 +299,11 @@ TEST_F(ExercisesJourney, QuizAnswersAreRecordedAndCanBeDiscarded)
     WaitForScene("Main menu");
 
     OpenCourse(Sample::Engine, "2");
-    user().Click("globalClose");
-    WaitForScene("Main menu");
+    user().Click("testLeft");
+    Answer("singleQuiz");
+    user().Click("Camshaft");
+    Service<core::SceneLoader>().LoadCourse(Course().CourseData, "1");
+    EXPECT_FALSE(Service<core::PreSceneClose>().DoesHavePreCloseEvents()) << "the question ends with its scene";
     EXPECT_TRUE(urlOpener.opened.empty());
 }
 

@@ -31,7 +31,7 @@ UiAnimation {
     FeedbackPopup {
         id: verdict
 
-        readonly property var restingY: ({ "Idle": 0, "Play": 136, "Play long 1": 248, "Play long 2": 304 })
+        readonly property var restingY: ({ "Idle": 0, "Play": 136, "Play long 1": 248, "Play long 2": 312 })
 
         anchors.fill: parent
 

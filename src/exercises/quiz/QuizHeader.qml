@@ -11,7 +11,7 @@ QuizHeaderBase {
     width: parent?.width ?? 0
     implicitHeight: row.implicitHeight + 2 * Theme.gapLarge
 
-    PopupHeaderBlock { size: PopupHeaderBlock.Big }
+    PopupHeaderBlock { size: header.countQuestions ? PopupHeaderBlock.Big : PopupHeaderBlock.Small }
     Card { anchors.fill: parent }
 
     RowLayout {

@@ -49,7 +49,7 @@ QFont PdfFonts::Load(const QString& fontName, QFont::Weight weight) const
     if (family.isEmpty())
         font.setStyleHint(QFont::Serif);
     font.setWeight(family.isEmpty() ? QFont::Normal : weight);
-    font.setPixelSize(FONT_SIZE);
+    font.setPointSize(FONT_SIZE);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

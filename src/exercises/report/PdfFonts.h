@@ -4,7 +4,7 @@
 
 namespace movra::exercises {
 
-/// The two fonts of the report for a language. Their size is in pixels, which the report takes for points.
+/// The two fonts of the report for a language.
 class PdfFonts
 {
 public:

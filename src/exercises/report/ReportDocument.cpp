@@ -13,7 +13,15 @@ namespace movra::exercises {
 namespace {
 
 constexpr int POINTS_PER_INCH = 72;
-constexpr QSizeF LOGO_BOX{140, 120};
+/// In the units of the layout, which rounds lines and cells to whole ones.
+constexpr int POINT = 10;
+constexpr QSizeF LOGO_BOX{140 * POINT, 120 * POINT};
+
+QFont InLayoutUnits(QFont font)
+{
+    font.setPixelSize(font.pointSize() * POINT);
+    return font;
+}
 
 QPageLayout PageLayout()
 {
@@ -33,11 +41,11 @@ QTextTableFormat TableFormat(int columns)
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     format.setColumnWidthConstraints(
         QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
-    format.setTopMargin(15);
-    format.setBottomMargin(1);
+    format.setTopMargin(15 * POINT);
+    format.setBottomMargin(POINT);
     format.setHeaderRowCount(1);
     format.setCellSpacing(0);
-    format.setCellPadding(2);
+    format.setCellPadding(2 * POINT);
     format.setBorderCollapse(true);
     return format;
 }
@@ -46,8 +54,8 @@ void Fill(QTextTableCell cell, const ReportDocument::Cell& content, const QTextC
 {
     QTextTableCellFormat format;
     format.setFont(font.font());
-    format.setBottomPadding(5);
-    format.setBorder(0.5);
+    format.setBottomPadding(5 * POINT);
+    format.setBorder(0.5 * POINT);
     format.setBorderBrush(Qt::black);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     if (content.Background.isValid())
@@ -64,9 +72,9 @@ void Fill(QTextTableCell cell, const ReportDocument::Cell& content, const QTextC
 ReportDocument::ReportDocument(const PdfFonts& fonts)
 {
     const LoggedStep step("PdfExporter - CreateDocument");
-    _regular.setFont(fonts.RegularFont);
-    _bold.setFont(fonts.BoldFont);
-    _document.setDefaultFont(fonts.RegularFont);
+    _regular.setFont(InLayoutUnits(fonts.RegularFont));
+    _bold.setFont(InLayoutUnits(fonts.BoldFont));
+    _document.setDefaultFont(_regular.font());
     _document.setUndoRedoEnabled(false);
     _document.setUseDesignMetrics(true);
     _document.setDocumentMargin(0);
@@ -101,7 +109,7 @@ void ReportDocument::AddSpace(int lines)
 void ReportDocument::AddLineSeparator()
 {
     QTextBlockFormat rule;
-    rule.setLineHeight(1, QTextBlockFormat::FixedHeight);
+    rule.setLineHeight(POINT, QTextBlockFormat::FixedHeight);
     rule.setBackground(Qt::black);
     StartParagraph(rule);
     QTextCharFormat thin;
@@ -113,7 +121,7 @@ void ReportDocument::AddHeaderContentPair(const QString& header, const QString& 
 {
     const LoggedStep step("PdfExporter - GetHeaderContentPair");
     QTextBlockFormat format = Aligned(Qt::AlignJustify);
-    format.setLeftMargin(0.5);
+    format.setLeftMargin(0.5 * POINT);
     StartParagraph(format);
     _cursor.insertText(header + ": ", _bold);
     _cursor.insertText(content, _regular);
@@ -131,7 +139,6 @@ void ReportDocument::AddTable(const QStringList& headers, const std::vector<Cell
         Fill(table->cellAt(1 + index / columns, index % columns), cells[index], _regular);
     _cursor.endEditBlock();
     _cursor.movePosition(QTextCursor::End);
-    _hasUnusedParagraph = true;
 }
 
 // Page by page, since the document's own printing adds margins and page numbers.
@@ -141,9 +148,9 @@ QByteArray ReportDocument::ToPdf(const QString& title)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(title);
-    writer.setResolution(POINTS_PER_INCH);
+    writer.setResolution(POINTS_PER_INCH * POINT);
     writer.setPageLayout(PageLayout());
-    const QSizeF page = PageLayout().paintRect().size();
+    const QSizeF page = PageLayout().paintRect().size() * POINT;
     _document.setPageSize(page);
 
     QPainter painter;

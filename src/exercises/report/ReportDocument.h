@@ -8,7 +8,7 @@
 
 namespace movra::exercises {
 
-/// The pages of a report, A4 across, filled from the top with plain text. Measures are points.
+/// The pages of a report, A4 across, filled from the top with plain text.
 class ReportDocument
 {
 public:
@@ -36,7 +36,7 @@ private:
     QTextCursor _cursor{&_document};
     QTextCharFormat _regular;
     QTextCharFormat _bold;
-    /// A document, and the text after a table, begin with an empty paragraph.
+    /// A document begins with an empty paragraph.
     bool _hasUnusedParagraph = true;
 };
 

@@ -26,7 +26,7 @@ Item {
     TrialStatisticPanel {
         id: statistic
 
-        anchors { top: parent.top; topMargin: exercises.topInset; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: exercises.topInset; left: parent.left; leftMargin: Theme.gapLarge }
         skipButton: select.skip
     }
 

@@ -3,14 +3,14 @@ import QtQuick.Layouts
 import Movra.Ui
 import Movra.Exercises
 
-/// The card above the model while an exercise runs.
+/// The card of the running exercise; narrow, so that it fits in a corner that the scattered model leaves free.
 TrialStatistic {
     id: statistic
 
     readonly property alias cancelButton: cancel
 
-    implicitWidth: Math.max(row.implicitWidth + 2 * Theme.gapLarge, 880)
-    implicitHeight: 104
+    implicitWidth: 440
+    implicitHeight: column.implicitHeight + Theme.gapSmall + Theme.gapLarge
     content: card
 
     Card {
@@ -20,27 +20,25 @@ TrialStatistic {
         anchors.fill: parent
         visible: false
 
-        PopupHeaderBlock { size: PopupHeaderBlock.Small }
+        ColumnLayout {
+            id: column
 
-        RowLayout {
-            id: row
+            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Theme.gapLarge; rightMargin: Theme.gap; topMargin: Theme.gapSmall }
+            spacing: 0
 
-            anchors { fill: parent; leftMargin: Theme.gapLarge; rightMargin: Theme.gapLarge }
-            spacing: Theme.gap
-
-            ColumnLayout {
-                spacing: 0
-
+            RowLayout {
                 Heading { textId: statistic.trialNameId; Layout.fillWidth: true }
-                Caption { textId: statistic.trialTipId; Layout.fillWidth: true }
+                IconButton { id: cancel; objectName: "cancelTrial"; icon: "close"; tooltipId: TextId.StopQuiz }
             }
-            Item {
-                implicitWidth: 136
+            Paragraph { textId: statistic.trialTipId; color: Theme.muted; Layout.fillWidth: true }
+            RowLayout {
+                spacing: Theme.gapSmall
+                Layout.topMargin: Theme.gap
 
-                IconText { icon: "timer"; text: statistic.timer; color: Theme.muted }
+                Icon { name: "timer"; size: 30; color: Theme.muted }
+                Label { text: statistic.timer; Layout.fillWidth: true }
+                Badge { implicitHeight: 44; text: statistic.currentAndAllMeshes; Layout.minimumWidth: 96 }
             }
-            Badge { implicitHeight: 48; text: statistic.currentAndAllMeshes; Layout.minimumWidth: 96 }
-            IconButton { id: cancel; objectName: "cancelTrial"; icon: "close"; tooltipId: TextId.StopQuiz }
         }
     }
 }
