@@ -46,7 +46,7 @@ QTextTableFormat TableFormat(int columns)
     format.setHeaderRowCount(1);
     format.setCellSpacing(0);
     format.setCellPadding(2 * POINT);
-    format.setBorderCollapse(true);
+    format.setBorder(0);
     return format;
 }
 
@@ -55,7 +55,8 @@ void Fill(QTextTableCell cell, const ReportDocument::Cell& content, const QTextC
     QTextTableCellFormat format;
     format.setFont(font.font());
     format.setBottomPadding(5 * POINT);
-    format.setBorder(0.5 * POINT);
+    // Two neighbours make a line between them; collapsed borders take far longer to lay out.
+    format.setBorder(0.3 * POINT);
     format.setBorderBrush(Qt::black);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     if (content.Background.isValid())
