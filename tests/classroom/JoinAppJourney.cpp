@@ -141,8 +141,10 @@ TEST_F(JoinAppJourney, TheTeacherFollowsAndDrivesTheTest)
     host.SendMessage(QuizQuestionMessage{.Index = 0});
     user.Find("Вопрос 3: Is %1 a part?");
     auto* view = user.Find<TeacherQuestionView>();
+    EXPECT_TRUE(RunUntil([&] { return view->property("studentCounterMarkup") == "0"; }));
     host.SendMessage(QuizParticipantsMessage{2, 5, {"Anna", "Ben"}});
     user.Find("2\tBen");
+    EXPECT_EQ(view->property("studentCounterMarkup"), "2/<size=-4>5");
     EXPECT_EQ(view->property("activeQuestionIndex"), -1);
 
     user.Click("showAnswered");

@@ -1,3 +1,4 @@
+#include "classroom/flow/QuizOnline.h"
 #include "core/settings/ILocalSettings.h"
 #include "study/playback/AnimationPlaybackController.h"
 #include "tests/journeys/support/CourseJourney.h"
@@ -88,6 +89,52 @@ TEST_F(AnimationQuizJourney, TheTestToggleAsksEveryQuestionAndCanBeCancelled)
     }
     EXPECT_FALSE(user().Sees("quizHeader") || user().Sees("quizTimer"));
     EXPECT_TRUE(user().Sees("testLeft"));
+}
+
+TEST_F(AnimationQuizJourney, ThePlaybackCannotBringAQuestionIntoAChosenQuiz)
+{
+    OpenCourse(Sample::Engine, "2");
+    Service<core::ILocalSettings>().SetTTSEnabled(false);
+    const auto& playback = Service<study::AnimationPlaybackController>();
+    user().Click(user().Find("Piston and crank", user().Find("frameColumn")));
+    user().Click("testLeft");
+    Advance(6.5);
+    user().Find(FIRST_QUESTION);
+    user().Click("onlineQuiz");
+    user().WaitUntilGone("onlineQuiz");
+    EXPECT_FALSE(user().Sees("quizHeader") || user().Sees("skipLeft"));
+
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home}) {
+        user().Key(key);
+        EXPECT_NE(playback.State(), study::AnimationPlaybackState::Playing);
+    }
+
+    user().Click("leaveLobby");
+    EXPECT_TRUE(user().Find("descriptionLeft")->property("isOn").toBool());
+    user().Key(Qt::Key_PageDown);
+    EXPECT_EQ(playback.State(), study::AnimationPlaybackState::Playing);
+}
+
+TEST_F(AnimationQuizJourney, QuestionsWithoutOptionsOrAStepStopNeitherQuiz)
+{
+    OpenCourse(Sample::Engine, "2");
+    Course().InteractiveAnimations->questions = FromJson<std::vector<content::QuestionData>>(ParseJson(R"([
+        {"processId": "1", "type": "question", "question": "No options?", "answer": "x"},
+        {"type": "question", "question": "No step?", "answer": "x", "options": ["x", "y"]}])"));
+    user().Click("testLeft");
+    user().Click("singleQuiz");
+    user().WaitUntilGone("singleQuiz");
+    for (const char* question : {"No step?", "No options?"}) {
+        EXPECT_TRUE(user().Sees(question));
+        user().Click("skipRight");
+    }
+
+    user().Click("testLeft");
+    user().Click("onlineQuiz");
+    const auto asked = user().Find<classroom::QuizOnline>()->GetData()->Questions;
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0]->questionText, "No step?");
+    EXPECT_TRUE(asked[1]->answerOptions.empty());
 }
 
 TEST_F(AnimationQuizJourney, ACourseWithoutQuestionsOffersNoTest)

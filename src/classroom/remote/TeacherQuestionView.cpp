@@ -66,7 +66,9 @@ void TeacherQuestionView::SetActiveQuestion(int index)
 
 void TeacherQuestionView::UpdateAnsweredStudents(const std::vector<QString>& names, int total)
 {
-    _studentCounterMarkup = QString("%1/<size=-4>%2").arg(names.size()).arg(total);
+    _studentCounterMarkup = QString::number(names.size());
+    if (total > 0)
+        _studentCounterMarkup += QString("/<size=-4>%1").arg(total);
     _studentNames->SetRecords(NumberedRows(names, "%1\t%2"));
     emit Changed();
 }

@@ -31,6 +31,7 @@ public:
     void ClearQuestions() { SetQuestions({}); }
     /// From 0. An index without a question marks none.
     void SetActiveQuestion(int index);
+    /// A total of 0 is left out: the host tells the size of the class only with the first answer.
     void UpdateAnsweredStudents(const std::vector<QString>& names, int total);
 
     void PlayTimer() { _isTimerActive = true; }

@@ -40,6 +40,9 @@ void AnimationQuizToggle::QuizChosen(QuizWindow::QuizType type)
 {
     const QuizQuestions questions = SortQuestions();
     _quizWindow.clear();
+    // The animation plays on behind the window, and may have come to a question of its own.
+    if (type != QuizWindow::QuizType::None)
+        _quizSingle->Abort();
     switch (type) {
     case QuizWindow::QuizType::None:
         return _toggle->SetIsOn(false);

@@ -1,5 +1,7 @@
 #include "exercises/animations/PreparerAnimationQuiz.h"
 
+#include "study/playback/AnimationPlaybackController.h"
+
 namespace movra::exercises {
 
 using ToggleType = scene::RegimesAnimations::ToggleType;
@@ -29,6 +31,7 @@ void PreparerAnimationQuiz::PrepareMultipleQuestions()
 void PreparerAnimationQuiz::PrepareOnline()
 {
     Prepare();
+    _playback->EnableKeys(false); // a frame played to its end would bring up the next question item over this quiz
     _animationRegimes->HideToggle(ToggleType::FramesVertical, true, true);
     _animationRegimes->HideToggle(ToggleType::FramesHorizontal, true, true);
 }
@@ -44,6 +47,7 @@ void PreparerAnimationQuiz::Prepare()
 
 void PreparerAnimationQuiz::Unprepare()
 {
+    _playback->EnableKeys(true);
     _animationRegimes->ShowAll();
     _skipButtons->setVisible(false);
 }

@@ -195,7 +195,7 @@ bool AnimationPlaybackController::StopAtFrame(int id)
 
 void AnimationPlaybackController::Tick()
 {
-    if (!scene::OrvelCameraManager::AreKeysAllowed())
+    if (!_areKeysEnabled || !scene::OrvelCameraManager::AreKeysAllowed())
         return;
     if (Input::GetKeyDown(Qt::Key_PageDown))
         PlayNextAnimation();

@@ -69,6 +69,7 @@ public:
 
     /// Page Down, Page Up and Home.
     void Tick();
+    void EnableKeys(bool value) { _areKeysEnabled = value; }
 
 signals:
     /// Also when the state is set to what it was.
@@ -107,6 +108,7 @@ private:
     bool _isListening = false;
     bool _isAudioPlaying = false;
     bool _currentAnimFrameFinished = true;
+    bool _areKeysEnabled = true;
     /// Frames without a length played in a row.
     int _loopCounter = 0;
 };
