@@ -37,5 +37,5 @@ AnswerOptionOnlineBase {
         }
     }
 
-    AnswerOptionFace { id: face; option: option }
+    AnswerOptionFace { id: face; option: option; stacked: option.width < 400 }
 }

@@ -21,7 +21,7 @@ TestViewBase {
         id: options
 
         anchors { left: parent.left; right: side.left; bottom: parent.bottom; margins: Theme.padding; leftMargin: 48 }
-        maximumColumns: 6
+        maximumColumns: 10 // a second row would have its bars over the first
     }
 
     Card {

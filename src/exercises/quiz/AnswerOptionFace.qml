@@ -7,12 +7,15 @@ Item {
     id: face
 
     required property AnswerOptionBase option
+    /// The number stands above the text, which then has the whole width.
+    property bool stacked: false
+    readonly property real discRoom: disc.width + Theme.gap
     readonly property bool correct: option.mark === AnswerOptionBase.Correct
     readonly property bool incorrect: option.mark === AnswerOptionBase.Incorrect
 
     width: option.width
     height: option.height
-    implicitHeight: Math.max(88, label.implicitHeight + 2 * Theme.gap)
+    implicitHeight: Math.max(88, label.implicitHeight + 2 * Theme.gap + (stacked ? discRoom : 0))
 
     Shadow { anchors.fill: parent; radius: Theme.radius; blur: 18; offset: 4; color: Qt.alpha(Theme.ink, 0.14) }
 
@@ -26,7 +29,8 @@ Item {
     Rectangle {
         id: disc
 
-        anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; leftMargin: face.stacked ? (face.width - width) / 2 : Theme.gap }
+        y: face.stacked ? Theme.gap : (face.height - height) / 2
         width: 56
         height: 56
         radius: 28
@@ -46,11 +50,13 @@ Item {
     Label {
         id: label
 
-        anchors { left: disc.right; right: parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; right: parent.right; margins: Theme.gap; leftMargin: Theme.gap + (face.stacked ? 0 : face.discRoom) }
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: face.stacked ? face.discRoom / 2 : 0 }
         text: face.option.answer
         color: face.incorrect ? Theme.muted : Theme.ink
         wrapMode: Text.Wrap
-        font.pixelSize: 26
+        horizontalAlignment: face.stacked ? Text.AlignHCenter : Text.AlignLeft
+        font.pixelSize: face.width < 280 ? Theme.fontSmall : 26
         font.weight: Font.Medium
     }
 
