@@ -38,6 +38,8 @@
 #include "slides/files/SlidesFilesRegistry.h"
 #include "slides/files/SlidesFilesUI.h"
 #include "slides/files/SlidesLoader.h"
+#include "slides/saved/FileRevealer.h"
+#include "slides/saved/OptionMenu.h"
 
 namespace movra::app {
 
@@ -95,6 +97,8 @@ void BindPresentations(Context& context)
     context.Bind<ISlidesFilesRegistry, SlidesFilesRegistry>();
     context.Bind<SlidesLoader>();
     context.Bind<SlidesFilesUI>();
+    context.Bind<OptionMenuFactory>();
+    context.Bind<FileRevealer>();
     context.Bind<PresentationEventsTracker>().Eager();
 }
 

@@ -4,6 +4,7 @@ import Movra.Classroom
 import Movra.Content
 import Movra.Exercises
 import Movra.Scene
+import Movra.Slides
 import Movra.Study
 import Movra.Ui
 
@@ -77,4 +78,5 @@ ModeScene {
         sequencer: sequencer
         quizOnline: classQuiz
     }
+    DrawingToggle { toggles: draw }
 }

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Movra.Content
 import Movra.Exercises
 import Movra.Scene
+import Movra.Slides
 import Movra.Study
 import Movra.Ui
 
@@ -54,4 +55,5 @@ ModeScene {
     DescriptionPanel { id: descriptionPanel; feature: description; area: scene.area }
     PartsPanel { feature: objects; area: scene.area; below: descriptionPanel }
     ModelExercises { regimes: regimes; testToggles: test; topInset: scene.area.y }
+    DrawingToggle { toggles: draw }
 }

@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick.Layouts
 import Movra.Scene
+import Movra.Slides
 import Movra.Study
 import Movra.Ui
 
@@ -8,6 +10,15 @@ ModeScene {
     id: scene
 
     features: [slides, objects, annotations, assembly, interaction, question, test, draw]
+    bottomItems: [
+        RowLayout {
+            visible: !quiz.skipButtons.visible
+            spacing: Theme.gap
+
+            SlideStrip { id: strip; visible: slides.isOn }
+            SlidesBar { id: bar; playPreparer: playPreparer; Layout.alignment: Qt.AlignBottom }
+        }
+    ]
 
     Feature { id: slides; name: "slides"; icon: "view_carousel"; tooltipId: TextId.ShowSlideStrip; startsOn: true }
     Feature { id: objects; name: "objects"; icon: "format_list_bulleted"; tooltipId: TextId.ShowParts; sided: true }
@@ -28,6 +39,12 @@ ModeScene {
         question: question
         test: test
         draw: draw
+        player: bar.player
+        savePresentation: bar.save
+        addSlide: strip.addButton
+        textView: textLayer
+        questionHeader: quiz.previewHeader
+        questionAnswerOptions: quiz.previewOptions
         courseControlsBlocker: blocker
     }
 
@@ -44,5 +61,20 @@ ModeScene {
 
     // While a presentation plays, its slides move the camera and the parts.
     Panel { id: blocker; objectName: "courseControlsBlocker"; anchors.fill: parent; visible: false }
+    Item {
+        id: textLayer
+        anchors.fill: parent
+
+        SlideTextPanel { addTextButton: bar.addText }
+    }
+    PresentationQuiz {
+        id: quiz
+        regimes: regimes
+        questionToggles: question
+        testToggles: test
+        topInset: scene.area.y
+        bottomInset: height - scene.area.bottom
+    }
     PartsPanel { feature: objects; area: scene.area }
+    DrawingToggle { toggles: draw }
 }

@@ -9,6 +9,7 @@
 #include "platform/system/Files.h"
 #include "scene/loading/ContentStatusService.h"
 #include "scene/loading/CourseLoadingStarter.h"
+#include "slides/files/SlidesLoader.h"
 #include "ui/images/TextureUtils.h"
 
 namespace movra::catalog {
@@ -17,20 +18,22 @@ using core::AppData;
 
 void CourseWindow::Inject(scene::CourseLoadingStarter& courseLoadingStarter, core::IDirectoryPath& directoryPath,
                           ui::WindowFactory& windowFactory, scene::ContentStatusService& contentStatusService,
-                          content::PreviewLoadingQueue& previewLoadingQueue)
+                          content::PreviewLoadingQueue& previewLoadingQueue, slides::SlidesLoader& slidesLoader)
 {
     _courseLoadingStarter = &courseLoadingStarter;
     _directoryPath = &directoryPath;
     _windowFactory = &windowFactory;
     _contentStatusService = &contentStatusService;
     _previewLoadingQueue = &previewLoadingQueue;
+    _slidesLoader = &slidesLoader;
 }
 
 void CourseWindow::Awake()
 {
     for (int mode = 1; const ui::Button* button : _modeButtons.Live())
         connect(button, &ui::Button::Clicked, this, [this, id = QString::number(mode++)] { Play(id); });
-    connect(_createSlides, &ui::Button::Clicked, this, [this] { Play(scene::CourseMode::SLIDES); });
+    connect(_createSlides, &ui::Button::Clicked, this, &CourseWindow::CreateSlides);
+    connect(_slidesLoader, &slides::SlidesLoader::OnSlidesLoad, this, &CourseWindow::PlayLoadedPresentation);
     connect(_downloadArea, &CourseDownloadArea::Ended, this, &CourseWindow::SetUpButtons);
 }
 
@@ -39,6 +42,7 @@ void CourseWindow::Init()
     emit Changed();
     Spawn(this, LoadPreview());
     SetUpButtons();
+    _presentations->Init(*Data());
     Spawn(this, _relatedCoursesView->Init(Data()));
 }
 
@@ -67,16 +71,29 @@ void CourseWindow::SetUpButtons()
         _downloadArea->Init(Data());
 }
 
-void CourseWindow::Play(const QString& mode)
+void CourseWindow::CreateSlides()
 {
-    if (!AppData::IsInternetAvailable && !_contentStatusService->IsCourseDownloaded(*Data())) {
+    _slidesLoader->RevertLoad();
+    Play(scene::CourseMode::SLIDES);
+}
+
+void CourseWindow::PlayLoadedPresentation()
+{
+    if (!IsClosing() && !Play(scene::CourseMode::SLIDES))
+        _slidesLoader->RevertLoad();
+}
+
+bool CourseWindow::Play(const QString& mode)
+{
+    if (!content::IsOnline() && !_contentStatusService->IsCourseDownloaded(*Data())) {
         ShowNotice(*_windowFactory, TextId::Attention, TextId::NoInternetConnection);
-        return;
+        return false;
     }
     _animateWindow = false;
     _courseLoadingStarter->LoadCourse(Data(), mode);
     if (!IsClosing())
         Close();
+    return true;
 }
 
 CourseWindow* CreateCourse(ui::WindowFactory& factory, core::CoursePtr course)

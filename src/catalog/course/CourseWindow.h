@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/course/CourseDownloadArea.h"
+#include "catalog/course/CoursePresentations.h"
 #include "catalog/course/RelatedCoursesView.h"
 #include "ui/images/Picture.h"
 #include "ui/util/ObjectList.h"
@@ -18,6 +19,10 @@ namespace movra::scene {
 class CourseLoadingStarter;
 }
 
+namespace movra::slides {
+class SlidesLoader;
+}
+
 namespace movra::catalog {
 
 /// What a tile opens: a course's picture and description, a button for each of its modes, and related courses.
@@ -30,6 +35,7 @@ class CourseWindow : public ui::Window<const core::CourseData>
     /// The first starts mode "1", the second mode "2".
     Q_PROPERTY(QQmlListProperty<movra::ui::Button> modeButtons READ ModeButtons)
     Q_PROPERTY(movra::ui::Button* createSlides MEMBER _createSlides)
+    Q_PROPERTY(movra::catalog::CoursePresentations* presentations MEMBER _presentations)
     Q_PROPERTY(movra::catalog::CourseDownloadArea* downloadArea MEMBER _downloadArea)
     Q_PROPERTY(movra::catalog::RelatedCoursesView* relatedCoursesView MEMBER _relatedCoursesView)
     Q_PROPERTY(QString label READ Label NOTIFY Changed)
@@ -38,10 +44,10 @@ class CourseWindow : public ui::Window<const core::CourseData>
 public:
     void Inject(scene::CourseLoadingStarter& courseLoadingStarter, core::IDirectoryPath& directoryPath,
                 ui::WindowFactory& windowFactory, scene::ContentStatusService& contentStatusService,
-                content::PreviewLoadingQueue& previewLoadingQueue);
+                content::PreviewLoadingQueue& previewLoadingQueue, slides::SlidesLoader& slidesLoader);
 
-    /// Starts the course; without a connection, only when it is on the device.
-    void Play(const QString& mode);
+    /// Starts the course; without a connection, only when it is on the device. False when it is refused.
+    bool Play(const QString& mode);
 
     void UpdatePreview(const QImage& picture) { _preview->SetImage(picture); }
 
@@ -54,6 +60,8 @@ private:
     void OutsideClick() override { Close(); }
     Task<> LoadPreview();
     void SetUpButtons();
+    void CreateSlides();
+    void PlayLoadedPresentation();
     QQmlListProperty<ui::Button> ModeButtons() { return _modeButtons.Property(this); }
 
     scene::CourseLoadingStarter* _courseLoadingStarter = nullptr;
@@ -62,9 +70,11 @@ private:
     scene::ContentStatusService* _contentStatusService = nullptr;
     content::PreviewLoadingQueue* _previewLoadingQueue = nullptr;
 
+    slides::SlidesLoader* _slidesLoader = nullptr;
     ui::Picture* _preview = nullptr;
     ui::ObjectList<ui::Button> _modeButtons;
     ui::Button* _createSlides = nullptr;
+    CoursePresentations* _presentations = nullptr;
     CourseDownloadArea* _downloadArea = nullptr;
     RelatedCoursesView* _relatedCoursesView = nullptr;
 };

@@ -9,6 +9,7 @@ CourseWindow {
     preview: picture
     modeButtons: [structure, animation]
     createSlides: slides
+    presentations: saved
     downloadArea: download
     relatedCoursesView: related
 
@@ -84,6 +85,7 @@ CourseWindow {
                         }
                     }
                 }
+                PresentationList { id: saved; listHeight: related.visible ? 152 : 312; Layout.fillWidth: true }
             }
         }
         RelatedCoursesStrip { id: related; Layout.fillWidth: true }

@@ -7,7 +7,7 @@ import Movra.Ui
 Card {
     default property alias footer: footer.data
     readonly property alias folders: rootFolders
-    readonly property list<Toggle> filters: [structure, animation, downloaded, favorites]
+    readonly property list<Toggle> filters: [structure, animation, downloaded, favorites, presentations]
 
     objectName: "catalogSideBar"
     implicitWidth: 392
@@ -49,6 +49,24 @@ Card {
                     CourseFiltrationFavorites {}
                     TooltipTrigger { textId: TextId.FavoritesNeedUser }
                     DisableIfNoActiveUser {}
+                }
+                FilterToggle {
+                    id: presentations
+
+                    objectName: "filterPresentations"
+                    icon: "slideshow"
+                    textId: TextId.MyPresentations
+
+                    CourseFiltrationPresentations { content: presentationsHint; conflictToggles: [structure, animation, downloaded, favorites] }
+                }
+                Caption {
+                    id: presentationsHint
+
+                    visible: false
+                    textId: TextId.PresentationsFilterHint
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.gap
                 }
             }
         }

@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Async.h"
 #include "scene/loading/ContentStatusService.h"
+#include "slides/files/ISlidesFilesRegistry.h"
 #include "ui/controls/TextIds.h"
 #include "ui/loading/LoadingWindow.h"
 #include "ui/message/CustomWindow.h"
@@ -35,7 +36,7 @@ CourseSelectionController::CourseSelectionController(content::ICourseListProvide
                                                      scene::ContentStatusService& contentStatusService,
                                                      content::BooksCacheManager& cacheManager,
                                                      CourseFavorites& favorites, core::SceneLoader& sceneLoader,
-                                                     core::IDirectoryPath& directoryPath)
+                                                     core::IDirectoryPath& directoryPath, slides::ISlidesFilesRegistry& slidesFilesRegistry)
     : _courseListProvider(courseListProvider),
       _libraryProvider(libraryProvider),
       _windowFactory(windowFactory),
@@ -43,7 +44,8 @@ CourseSelectionController::CourseSelectionController(content::ICourseListProvide
       _cacheManager(cacheManager),
       _favorites(favorites),
       _sceneLoader(sceneLoader),
-      _directoryPath(directoryPath)
+      _directoryPath(directoryPath),
+_slidesFilesRegistry(slidesFilesRegistry)
 {}
 
 void CourseSelectionController::Initialize()
@@ -203,6 +205,12 @@ void CourseSelectionController::FilterByDownloads(bool value)
     UpdateCourses();
 }
 
+void CourseSelectionController::FilterByPresentation(bool value)
+{
+    _filterByPresentation = value;
+    UpdateCourses();
+}
+
 void CourseSelectionController::SortByParameter(SortKey key, bool isAscendingOrder)
 {
     _sortKey = key;
@@ -222,12 +230,29 @@ void CourseSelectionController::UpdateCourses()
     std::ranges::stable_sort(
         _currentCourses, [this](qint64 a, qint64 b) { return _isAscendingOrder ? a < b : b < a; }, key);
 
-    _shownCourses.clear();
+    _shownCourses = _filterByPresentation ? CoursesWithPresentations() : FilteredCourses();
+    emit CoursesUpdated(_shownCourses);
+}
+
+CourseList CourseSelectionController::FilteredCourses() const
+{
+    CourseList courses;
     for (const IndexedCourse* entry : _currentCourses) {
         if (PassesFilters(*entry->course))
-            _shownCourses.push_back(entry->course);
+            courses.push_back(entry->course);
     }
-    emit CoursesUpdated(_shownCourses);
+    return courses;
+}
+
+CourseList CourseSelectionController::CoursesWithPresentations() const
+{
+    const QStringList ids = _slidesFilesRegistry.GetCourseIdsWithLocalPresentations();
+    CourseList courses;
+    for (const IndexedCourse& entry : _originalCourses) {
+        if (ids.contains(entry.course->id))
+            courses.push_back(entry.course);
+    }
+    return courses;
 }
 
 bool CourseSelectionController::PassesFilters(const core::CourseData& course) const

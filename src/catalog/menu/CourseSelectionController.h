@@ -25,6 +25,10 @@ namespace movra::scene {
 class ContentStatusService;
 }
 
+namespace movra::slides {
+class ISlidesFilesRegistry;
+}
+
 namespace movra::catalog {
 
 class CourseFavorites;
@@ -42,7 +46,7 @@ public:
                               content::IContentLibraryProvider& libraryProvider, ui::WindowFactory& windowFactory,
                               scene::ContentStatusService& contentStatusService,
                               content::BooksCacheManager& cacheManager, CourseFavorites& favorites,
-                              core::SceneLoader& sceneLoader, core::IDirectoryPath& directoryPath);
+                              core::SceneLoader& sceneLoader, core::IDirectoryPath& directoryPath, slides::ISlidesFilesRegistry& slidesFilesRegistry);
 
     void Initialize();
     void Tick();
@@ -55,6 +59,8 @@ public:
     void FilterByType(bool structer, bool animation);
     void FilterByFavorite(bool value);
     void FilterByDownloads(bool value);
+    /// Overrides folder, search, sort and the other filters.
+    void FilterByPresentation(bool value);
     /// Stable in both directions.
     void SortByParameter(SortKey key, bool isAscendingOrder);
 
@@ -82,6 +88,8 @@ private:
     content::GroupPtr GetCategoriesGroup() const;
     void KeepCourses(const std::function<bool(const IndexedCourse&)>& isKept);
     void UpdateCourses();
+    CourseList FilteredCourses() const;
+    CourseList CoursesWithPresentations() const;
     bool PassesFilters(const core::CourseData& course) const;
 
     content::ICourseListProvider& _courseListProvider;
@@ -92,6 +100,7 @@ private:
     CourseFavorites& _favorites;
     core::SceneLoader& _sceneLoader;
     core::IDirectoryPath& _directoryPath;
+    slides::ISlidesFilesRegistry& _slidesFilesRegistry;
 
     std::vector<IndexedCourse> _originalCourses;
     /// Those of the chosen folders or the search, sorted.
@@ -107,6 +116,7 @@ private:
     bool _filterByAnimation = false;
     bool _filterByFavorites = false;
     bool _filterByDownloads = false;
+    bool _filterByPresentation = false;
     bool _isLoading = false;
 };
 

@@ -58,7 +58,11 @@ Task<> SceneLoader::SwitchToMainMenu(Promise<> done)
 
 void SceneLoader::ReloadScenes()
 {
-    _scenes.Restart(BOOTSTRAP_SCENE_NAME);
+    const auto reload = [this] { _scenes.Restart(BOOTSTRAP_SCENE_NAME); };
+    if (_reloadGuard)
+        _reloadGuard(reload);
+    else
+        reload();
 }
 
 QString SceneLoader::ActiveSceneName() const

@@ -36,6 +36,9 @@ public:
 
     /// The soft restart: every scene and service is built anew, and no event is raised.
     void ReloadScenes();
+    /// While a guard is set, a restart happens only if and when it calls the function that it is given.
+    using ReloadGuard = std::function<void(std::function<void()> reload)>;
+    void SetReloadGuard(ReloadGuard guard) { _reloadGuard = std::move(guard); }
 
     const std::shared_ptr<const CourseData>& LastLoadedCourse() const { return _lastLoadedCourse; }
     void SetLastLoadedCourse(std::shared_ptr<const CourseData> course) { _lastLoadedCourse = std::move(course); }
@@ -56,6 +59,7 @@ private:
     SceneManager& _scenes;
     std::shared_ptr<const CourseData> _lastLoadedCourse;
     QString _currentlyOpenModeScene;
+    ReloadGuard _reloadGuard;
 };
 
 } // namespace movra::core

@@ -76,9 +76,14 @@ void SlidesFilesUI::PickAndLoadPresentation(std::function<void(const QString&)> 
                       PRESENTATION_EXTENSION, false, load);
 }
 
+bool SlidesFilesUI::HasUnsavedChanges() const
+{
+    return _loader.LoadedPresentation() && !_loader.LoadedPresentation()->AreChangesSaved();
+}
+
 void SlidesFilesUI::CheckPresentationHasUnsavedChanges(Callback onSettled)
 {
-    if (!_loader.LoadedPresentation() || _loader.LoadedPresentation()->AreChangesSaved()) {
+    if (!HasUnsavedChanges()) {
         onSettled();
         return;
     }

@@ -40,6 +40,7 @@ public:
     std::optional<QString> TryLoadingPresentationFile(const QString& path);
     void PickAndLoadPresentation(std::function<void(const QString& courseId)> onLoaded);
 
+    bool HasUnsavedChanges() const;
     /// Calls back once the open presentation, if any, is saved or given up. One question shows at a time.
     void CheckPresentationHasUnsavedChanges(Callback onSettled);
     /// The message is for the caller's log; the user reads a general one.
