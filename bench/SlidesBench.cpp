@@ -43,7 +43,7 @@ protected:
     void AddSlidesUpTo(int count)
     {
         while (presentation->GetSlideCount() < count) {
-            for (double seed = presentation->GetSlideCount(); Node* node : nodes) {
+            for (double seed = presentation->GetSlideCount(); Node * node : nodes) {
                 seed += 0.731;
                 node->SetLocalPosition({std::sin(seed), std::cos(3 * seed), seed / 999});
                 node->SetLocalRotation(FromEuler({seed, 7 * seed, 13 * seed}));

@@ -1,17 +1,18 @@
 #include "core/files/FileHandler.h"
 #include "core/files/IDirectoryPath.h"
 #include "core/scenes/SceneLoader.h"
+#include "platform/bundles/BundleSystem.h"
 #include "platform/system/Files.h"
+#include "scene/loading/ModelLoader.h"
 #include "slides/drawing/BrushController.h"
 #include "slides/files/ISlidesFilesRegistry.h"
 #include "slides/files/SlidesLoader.h"
-#include "speech/voiceover/IVoiceoverManager.h"
 #include "study/playback/AnimationPlaybackController.h"
 #include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
-#include "tests/ui/support/FakeFileDialogs.h"
 #include "ui/controls/Toggle.h"
+#include "ui/files/FileDialogsDesktop.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -97,7 +98,7 @@ protected:
 
     QRectF TextPanel()
     {
-        const QQuickItem* panel = user().Find("slideText");
+        const QQuickItem* panel = user().Find("slideTextPanel");
         return {panel->position(), panel->size()};
     }
 
@@ -113,7 +114,8 @@ TEST_F(SlidesJourney, APresentationIsBuiltSavedAndComesBackAfterARestart)
     Start();
     CreateSlides("Acrylonitrile molecule", Sample::Acrylonitrile);
     user().Screenshot("slides-new");
-    EXPECT_FALSE(user().Sees("slide2") || user().Sees("testLeft") || user().Sees("drawLeft") || user().Sees("moveSlideRight"));
+    EXPECT_FALSE(user().Sees("slide2") || user().Sees("testLeft") || user().Sees("drawLeft")
+                 || user().Sees("moveSlideRight"));
     DragBy(BackgroundPixel(), {90, 20});
     Advance(1s);
     const auto orbited = Poses();
@@ -142,7 +144,7 @@ TEST_F(SlidesJourney, APresentationIsBuiltSavedAndComesBackAfterARestart)
     user().Type("<b>Bonds</b>");
     user().Key(Qt::Key_Return);
     user().Type("Single, double, triple <img src=x>");
-    DragBy("moveText", {-380, -220});
+    DragBy("slideTextHandle", {-380, -220});
     DragBy("resizeText", {40, 30});
     user().Click("largerSlideText");
     const QRectF panel = TextPanel();
@@ -150,7 +152,7 @@ TEST_F(SlidesJourney, APresentationIsBuiltSavedAndComesBackAfterARestart)
     EXPECT_TRUE(user().Sees("Bonds", user().Find("slide1")));
     user().Screenshot("slides-text");
     GoToSlide(3);
-    EXPECT_FALSE(user().Sees("slideText"));
+    EXPECT_FALSE(user().Sees("slideTextPanel"));
     EXPECT_LT(DistanceFrom(apart), 1e-3);
 
     user().Click("savePresentation");
@@ -173,7 +175,7 @@ TEST_F(SlidesJourney, APresentationIsBuiltSavedAndComesBackAfterARestart)
     EXPECT_TRUE(Presentation().AreChangesSaved());
 
     user().Click("deleteText");
-    EXPECT_TRUE(user().Sees("addText") && !user().Sees("slideText"));
+    EXPECT_TRUE(user().Sees("addText") && !user().Sees("slideTextPanel"));
     EXPECT_EQ(Presentation().ReadSlide(0)->textFontSize, 30);
 }
 
@@ -185,7 +187,8 @@ TEST_F(SlidesJourney, EveryWayOutAsksAboutUnsavedChanges)
     Fly("addSlide");
     const std::function<void()> waysOut[] = {[&] { user().Key(Qt::Key_Escape); }, [&] { user().Key(Qt::Key_Escape); },
                                              [&] { Service<core::SceneLoader>().ReloadScenes(); },
-                                             [&] { stage().Window().close(); }, [&] { user().Click("openPresentation"); }};
+                                             [&] { stage().Window().close(); },
+                                             [&] { user().Click("openPresentation"); }};
     for (const auto& leave : waysOut) {
         leave();
         user().Find(UNSAVED);
@@ -220,14 +223,14 @@ TEST_F(SlidesJourney, EveryWayOutAsksAboutUnsavedChanges)
 TEST_F(SlidesJourney, TheOpenButtonReplacesThePresentationOnlyWithOneThatCanBeShown)
 {
     Start();
-    auto& dialogs = *new FakeFileDialogs;
-    const std::unique_ptr<FakeFileDialogs> owner(&dialogs);
     core::FileHandler::WriteBytesFile(PathOf("unknown"), R"({"courseId":999})");
     CreateSlides("Water molecule", Sample::Water);
     const auto open = [&](const QString& name) {
         user().Click("openPresentation");
         Answer("No");
-        PICK(PathOf(name));
+        auto* window = user().Find<ui::DesktopDialogWindow>();
+        window->Answer({QUrl::fromLocalFile(PathOf(name))});
+        QMetaObject::invokeMethod(window->property("fileDialog").value<QObject*>(), "close");
     };
     open("unknown");
     user().Click("OK");
@@ -246,7 +249,8 @@ TEST_F(SlidesJourney, TheSamplePlaysAndItsSlidesAreMovedAndDeleted)
     PlaySaved(ENGINE, Sample::Engine);
     user().Screenshot("slides-sample");
     Fly("playPresentation");
-    for (const char* control : {"addSlide", "savePresentation", "deleteSlide", "moveText", "questionLeft", "testLeft"})
+    for (const char* control :
+         {"addSlide", "savePresentation", "deleteSlide", "slideTextHandle", "questionLeft", "testLeft"})
         EXPECT_FALSE(user().Sees(control)) << control;
     const auto first = Poses();
     DragBy(QPoint(900, 300), {90, 0});
@@ -279,6 +283,21 @@ TEST_F(SlidesJourney, TheSamplePlaysAndItsSlidesAreMovedAndDeleted)
     user().Screenshot("slides-many");
 }
 
+TEST_F(SlidesJourney, AViewTowardsAWallStaysAsItWasRecorded)
+{
+    OpenCourse(Sample::Engine, "3");
+    Vec3 eye = Orbit().CameraPosition();
+    const Vec3 outwards = glm::normalize(eye);
+    while (Orbit().IsWithinLimits(eye + outwards * 2.0))
+        eye += outwards;
+    Orbit().SetCameraState(eye, eye + outwards);
+    Fly("addSlide");
+    Presentation().SetChangesSaved();
+    Advance(1s);
+    EXPECT_LT(glm::distance(Orbit().CameraPosition(), eye), 1e-3);
+    EXPECT_TRUE(Presentation().AreChangesSaved());
+}
+
 TEST_F(SlidesJourney, QuestionsAreWrittenPreviewedAndAskedInTheOrderOfTheSlides)
 {
     Start();
@@ -293,7 +312,7 @@ TEST_F(SlidesJourney, QuestionsAreWrittenPreviewedAndAskedInTheOrderOfTheSlides)
     user().Screenshot("slides-question-window");
     Fly("saveQuestion");
     EXPECT_TRUE(user().Sees("questionPreview") && user().Sees("Four") && user().Sees("testLeft"));
-    EXPECT_FALSE(user().Sees("addText") || user().Sees("slideText"));
+    EXPECT_FALSE(user().Sees("addText") || user().Sees("slideTextPanel"));
     user().Screenshot("slides-question-preview");
 
     Fly("addSlide");
@@ -332,6 +351,12 @@ TEST_F(SlidesJourney, QuestionsAreWrittenPreviewedAndAskedInTheOrderOfTheSlides)
     Fly("deleteQuestion");
     EXPECT_EQ(Presentation().ReadCurrentSlide()->text, "");
     EXPECT_TRUE(user().Sees("addText") && !user().Sees("questionPreview"));
+
+    // First the results of the quiz, then the slides, and each only once.
+    user().Key(Qt::Key_Escape);
+    user().Click("No");
+    Answer("No");
+    WaitForScene("Main menu");
 }
 
 TEST_F(SlidesJourney, TheCourseWindowRenamesRevealsAndDeletesAndTheFilterFollows)
@@ -382,7 +407,7 @@ TEST_F(SlidesJourney, TheCourseWindowRenamesRevealsAndDeletesAndTheFilterFollows
 TEST_F(SlidesJourney, APresentationThatWasRefusedIsNotEditedOverAnotherCourse)
 {
     Start();
-    QDir(Service<core::IDirectoryPath>().UNITS).removeRecursively();
+    Service<BundleSystem>().ClearCache(scene::ModelLoader::BundleKey(Sample::Engine));
     Restart();
     OpenWindowOf(ENGINE);
     user().Click("playSaved");
@@ -402,7 +427,7 @@ TEST_F(SlidesJourney, DrawingFreezesTheSceneAndGivesItBack)
 {
     OpenCourse(Sample::Engine, "2");
     auto& playback = Service<study::AnimationPlaybackController>();
-    PLAY;
+    user().Click(user().Find("Piston and crank", user().Find("frameColumn")));
     const QPoint onToolbar = user().CentreOf(user().Find("courseTitle"));
     user().Click("drawRight");
     const auto* brush = user().Find<slides::BrushController>();

@@ -1,5 +1,5 @@
-#include "core/files/FileHandler.h"
 #include "platform/system/Files.h"
+#include "core/files/FileHandler.h"
 #include "slides/files/PresentationEventsTracker.h"
 #include "slides/files/SavePresentationWindow.h"
 #include "slides/files/SlidesFilesRegistry.h"
@@ -30,14 +30,18 @@ protected:
         context.Bind<ISlidesFilesRegistry, SlidesFilesRegistry>();
         context.Bind<SlidesLoader>();
         context.Bind<SlidesFilesUI>();
-        context.Bind<OptionMenuFactory>();
+        context.BindFactory<OptionMenuFactory>(
+            [](Context& own) { return std::make_unique<OptionMenuFactory>(own.Get<Stage>(), own); });
         context.Bind<FileRevealer>();
     }
 
     ISlidesFilesRegistry& Registry() { return context.Get<ISlidesFilesRegistry>(); }
     SlidesLoader& Loader() { return context.Get<SlidesLoader>(); }
     SlidesFilesUI& Files() { return context.Get<SlidesFilesUI>(); }
-    QString PathOf(const QString& name) const { return QDir::cleanPath(directoryPath.SlidesFolder() + '/' + name + ".mvr"); }
+    QString PathOf(const QString& name) const
+    {
+        return QDir::cleanPath(directoryPath.SlidesFolder() + '/' + name + ".mvr");
+    }
 
     QString Put(const QString& name, const QByteArray& content = R"({"courseId":1})") const
     {

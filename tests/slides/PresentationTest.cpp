@@ -18,7 +18,9 @@ struct Watched : PresentationData
         }
         SwitchToSlide(current);
         SetChangesSaved();
-        const auto note = [this](const char* what) { return [=, this](int index) { log += what + QString::number(index); }; };
+        const auto note = [this](const char* what) {
+            return [=, this](int index) { log += what + QString::number(index); };
+        };
         connect(this, &PresentationData::SlideAdded, note("+"));
         connect(this, &PresentationData::SlideInserted, note("m"));
         connect(this, &PresentationData::SlideDeleted, note("-"));
@@ -108,7 +110,7 @@ TEST(PresentationFile, EveryPlacementComesBackExactlyHoweverItsDirectionRounds)
     slide->ObjectTransforms.Set(0, {.position = {-4.75f, 4.6f, 0.05f}});
     for (int key = 1; key < 500; ++key)
         slide->ObjectTransforms.Set(-key, {glm::vec3(key * 0.37, -1.0 / key, 1e-6 * key),
-                                           glm::quat(FromEuler({key * 7.0, key * 1.3, -1e-6})), glm::vec3(key)});
+                                           glm::quat(FromEuler({key * 7.0, key * 1.3, -1e-6})), glm::vec3(key + 0.5)});
     const QByteArray file = WritePresentation(PresentationData(1, {slide, slide}));
     EXPECT_NO_THROW(ParseJson(file));
     EXPECT_FALSE(file.contains(R"("z":360.0)"));
@@ -130,9 +132,9 @@ TEST(PresentationFile, NullsAndStrangeKeysAreForgivenAndWrongKindsAreNot)
     const std::vector<TransformMap::Entry> expected{{2, {.position = {3, 0, 0}}}};
     EXPECT_EQ(read->ReadSlide(1)->ObjectTransforms.Entries(), expected);
 
-    for (const char* foreign : {"", "[]", "7", R"({"slides":{}})", R"({"slides":[3]})", R"({"courseId":"x"})",
-                                R"({"slides":[{"ObjectTransforms":{"a":{}}}]})",
-                                R"({"slides":[{"textPosition":{"x":1e300}}]})"})
+    for (const char* foreign :
+         {"", "[]", "7", R"({"slides":{}})", R"({"slides":[3]})", R"({"courseId":"x"})",
+          R"({"slides":[{"ObjectTransforms":{"a":{}}}]})", R"({"slides":[{"textPosition":{"x":1e300}}]})"})
         EXPECT_THROW(ReadPresentation(foreign), JsonError) << foreign;
 }
 

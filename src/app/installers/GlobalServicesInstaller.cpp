@@ -97,7 +97,8 @@ void BindPresentations(Context& context)
     context.Bind<ISlidesFilesRegistry, SlidesFilesRegistry>();
     context.Bind<SlidesLoader>();
     context.Bind<SlidesFilesUI>();
-    context.Bind<OptionMenuFactory>();
+    context.BindFactory<OptionMenuFactory>(
+        [](Context& own) { return std::make_unique<OptionMenuFactory>(own.Get<Stage>(), own); });
     context.Bind<FileRevealer>();
     context.Bind<PresentationEventsTracker>().Eager();
 }

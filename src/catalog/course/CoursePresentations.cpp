@@ -27,7 +27,8 @@ void CoursePresentations::Fill()
     for (QQuickItem* entry : _content->childItems())
         Destroy(entry);
     for (const slides::MetadataPtr& file : _registry->GetLocalPresentationsByCourseId(_courseId))
-        static_cast<slides::PresentationView*>(Instantiate("slides/saved/SavedPresentation.qml", _content))->UpdateData(file);
+        static_cast<slides::PresentationView*>(Instantiate("slides/saved/SavedPresentation.qml", _content))
+            ->UpdateData(file);
     emit Changed();
 }
 

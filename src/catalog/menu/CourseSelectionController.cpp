@@ -30,13 +30,11 @@ using content::Group;
 using core::AppData;
 using core::TextFieldData;
 
-CourseSelectionController::CourseSelectionController(content::ICourseListProvider& courseListProvider,
-                                                     content::IContentLibraryProvider& libraryProvider,
-                                                     ui::WindowFactory& windowFactory,
-                                                     scene::ContentStatusService& contentStatusService,
-                                                     content::BooksCacheManager& cacheManager,
-                                                     CourseFavorites& favorites, core::SceneLoader& sceneLoader,
-                                                     core::IDirectoryPath& directoryPath, slides::ISlidesFilesRegistry& slidesFilesRegistry)
+CourseSelectionController::CourseSelectionController(
+    content::ICourseListProvider& courseListProvider, content::IContentLibraryProvider& libraryProvider,
+    ui::WindowFactory& windowFactory, scene::ContentStatusService& contentStatusService,
+    content::BooksCacheManager& cacheManager, CourseFavorites& favorites, core::SceneLoader& sceneLoader,
+    core::IDirectoryPath& directoryPath, slides::ISlidesFilesRegistry& slidesFilesRegistry)
     : _courseListProvider(courseListProvider),
       _libraryProvider(libraryProvider),
       _windowFactory(windowFactory),
@@ -45,7 +43,7 @@ CourseSelectionController::CourseSelectionController(content::ICourseListProvide
       _favorites(favorites),
       _sceneLoader(sceneLoader),
       _directoryPath(directoryPath),
-_slidesFilesRegistry(slidesFilesRegistry)
+      _slidesFilesRegistry(slidesFilesRegistry)
 {}
 
 void CourseSelectionController::Initialize()

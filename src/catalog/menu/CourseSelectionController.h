@@ -46,7 +46,8 @@ public:
                               content::IContentLibraryProvider& libraryProvider, ui::WindowFactory& windowFactory,
                               scene::ContentStatusService& contentStatusService,
                               content::BooksCacheManager& cacheManager, CourseFavorites& favorites,
-                              core::SceneLoader& sceneLoader, core::IDirectoryPath& directoryPath, slides::ISlidesFilesRegistry& slidesFilesRegistry);
+                              core::SceneLoader& sceneLoader, core::IDirectoryPath& directoryPath,
+                              slides::ISlidesFilesRegistry& slidesFilesRegistry);
 
     void Initialize();
     void Tick();

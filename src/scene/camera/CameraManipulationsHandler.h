@@ -49,6 +49,8 @@ public:
     Camera& GetCamera() const { return _camera; }
     Vec3 CameraPosition() const;
     Vec3 CameraTarget() const { return _targetPosition; }
+    /// A camera or a target outside the location's limits is pushed back in.
+    bool IsWithinLimits(const Vec3& point) const { return !_limitBounds || _limitBounds->Contains(point); }
     bool CameraIsAnimated() const { return _automation.has_value(); }
 
     /// Also makes this the pose that the rotation limit is measured from.

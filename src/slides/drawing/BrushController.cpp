@@ -39,8 +39,10 @@ void BrushController::SetBrushColor(const QColor& color)
 QBrush BrushController::CurrentBrush() const
 {
     switch (_brushType) {
-    case EBrushType::DrawLine: return _brushColour;
-    case EBrushType::Eraser: return _background;
+    case EBrushType::DrawLine:
+        return _brushColour;
+    case EBrushType::Eraser:
+        return _background;
     }
     throw Error("The brush type is out of range");
 }

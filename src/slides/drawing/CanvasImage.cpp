@@ -45,7 +45,8 @@ QSGNode* CanvasImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (std::exchange(_tiledSize, _canvas.size()) != _canvas.size())
         delete std::exchange(old, nullptr);
     QSGNode* root = old ? old : new QSGNode;
-    const auto toItem = QTransform::fromScale(width() / std::max(1, _canvas.width()), height() / std::max(1, _canvas.height()));
+    const auto toItem =
+        QTransform::fromScale(width() / std::max(1, _canvas.width()), height() / std::max(1, _canvas.height()));
 
     QSGNode* next = root->firstChild();
     for (const QRect& tile : TilesOf(_canvas.rect())) {

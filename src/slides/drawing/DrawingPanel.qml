@@ -22,7 +22,26 @@ DrawingPanelView {
         id: bar
 
         IconToggle { id: penToggle; objectName: "pen"; group: tools; isOn: true; icon: "edit"; tooltipId: TextId.DrawingPen }
-        IconToggle { id: eraserToggle; objectName: "eraser"; group: tools; icon: "auto_fix_normal"; tooltipId: TextId.DrawingEraser }
+        IconToggle {
+            id: eraserToggle
+            objectName: "eraser"
+            group: tools
+            tooltipId: TextId.DrawingEraser
+
+            // The icon font has no eraser.
+            Rectangle {
+                anchors.centerIn: parent
+                width: 32
+                height: 18
+                radius: 4
+                rotation: -45
+                antialiasing: true
+                color: "transparent"
+                border { width: 3; color: eraserToggle.iconColor }
+
+                Rectangle { x: 12; width: 20; height: 18; radius: 4; antialiasing: true; color: eraserToggle.iconColor }
+            }
+        }
         Divider { vertical: true }
         Dot { id: size1; objectName: "size1"; group: sizes; diameter: 6; tooltipId: TextId.BrushFine; isOn: true }
         Dot { id: size2; objectName: "size2"; group: sizes; diameter: 11; tooltipId: TextId.BrushMedium }

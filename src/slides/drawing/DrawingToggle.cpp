@@ -52,7 +52,8 @@ void DrawingToggle::Withdraw()
     for (ui::Toggle* toggle : {_toggles->Left, _toggles->Right}) {
         toggle->setVisible(false);
         // The toolbars show all their toggles again after an exercise.
-        connect(toggle, &QQuickItem::visibleChanged, toggle, [toggle] { toggle->setVisible(false); }, Qt::QueuedConnection);
+        connect(
+            toggle, &QQuickItem::visibleChanged, toggle, [toggle] { toggle->setVisible(false); }, Qt::QueuedConnection);
     }
 }
 

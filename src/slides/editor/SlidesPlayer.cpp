@@ -14,6 +14,7 @@ namespace movra::slides {
 namespace {
 
 constexpr double AT_THE_ORIGIN = 1e-4;
+constexpr double SHORTEST_REACH = 0.05;
 
 /// One object's way from where it is to where a slide has it.
 struct Move
@@ -105,9 +106,11 @@ void SlidesPlayer::Finish(double previousTargetDistance)
         return;
     const Vec3 position = _camera->Position();
     const Quat rotation = _camera->Rotation();
-    const double length = glm::length(position);
-    _orbit->SetCameraState(position,
-                           position + _camera->Forward() * (length > AT_THE_ORIGIN ? length : previousTargetDistance));
+    double distance = glm::length(position) > AT_THE_ORIGIN ? glm::length(position) : previousTargetDistance;
+    // A target beyond the walls would be pushed back, and the camera with it, which would change the slide.
+    while (distance > SHORTEST_REACH && !_orbit->IsWithinLimits(position + _camera->Forward() * distance))
+        distance /= 2;
+    _orbit->SetCameraState(position, position + _camera->Forward() * distance);
     // Aiming levels the camera, which would turn a view from beyond the pole round.
     _camera->SetRotation(rotation);
     _orbit->ReturnManualControl();

@@ -32,8 +32,13 @@ void UnsavedChangesGuard::Dispose()
 void UnsavedChangesGuard::Enqueue()
 {
     _preSceneClose.Enqueue(this, [this] {
+        // Asking last means asking once.
+        const bool areOthersWaiting = _preSceneClose.DoesHavePreCloseEvents();
         Enqueue();
-        Ask([this] { ContinueLeaving(); });
+        if (areOthersWaiting)
+            _preSceneClose.CallTopEvent();
+        else
+            Ask([this] { ContinueLeaving(); });
     });
 }
 
@@ -48,7 +53,7 @@ void UnsavedChangesGuard::Ask(std::function<void()> leave)
 void UnsavedChangesGuard::ContinueLeaving()
 {
     _preSceneClose.Remove(this);
-    // Leaving may yet fail, or be called off by another interceptor.
+    // Leaving may yet fail.
     const auto stayOnGuard = qScopeGuard([this] { Enqueue(); });
     _preSceneClose.ContinueLeaving();
 }

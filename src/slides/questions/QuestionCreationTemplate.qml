@@ -13,6 +13,7 @@ QuestionCreationWindow {
     remove: removeButton
 
     DialogFrame {
+        objectName: "questionEditor"
         implicitWidth: 960
         icon: "help_outline"
         titleId: TextId.EditSlideQuestion

@@ -69,7 +69,7 @@ void QuestionCreationWindow::DeleteRow(AnswerCreation* row)
     std::erase(_rows, row);
     row->setVisible(false);
     Destroy(row);
-    for (int number = 1; AnswerCreation* remaining : _rows)
+    for (int number = 1; AnswerCreation * remaining : _rows)
         remaining->UpdateId(number++);
     Validate();
 }
@@ -78,8 +78,8 @@ void QuestionCreationWindow::Validate()
 {
     QStringList answers = AnswerTexts();
     _addAnswer->setVisible(_selectOne->IsOn() && answers.size() < ANSWERS_MAX);
-    _save->SetInteractable(!_question->Text().isEmpty() && !answers.contains(QString()) &&
-                           answers.removeDuplicates() == 0 && MarkedRow());
+    _save->SetInteractable(!_question->Text().isEmpty() && !answers.contains(QString())
+                           && answers.removeDuplicates() == 0 && MarkedRow());
 }
 
 QStringList QuestionCreationWindow::AnswerTexts() const

@@ -18,7 +18,8 @@ exercises::QuizQuestion ToQuizQuestion(const QuestionData& question)
 
 void QuizPresentation::PresentationOpened()
 {
-    connect(Presentation(), &PresentationData::SlideSwitched, this, [this](int, const SlidePtr& slide) { Show(*slide); });
+    connect(Presentation(), &PresentationData::SlideSwitched, this,
+            [this](int, const SlidePtr& slide) { Show(*slide); });
     Show(*Presentation()->ReadCurrentSlide());
 }
 

@@ -36,8 +36,8 @@ void FileRevealer::AskFileManager(const QString& path)
         OpenFolderOf(path);
         return;
     }
-    QDBusMessage request = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
-                                                          "org.freedesktop.FileManager1", "ShowItems");
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1", "ShowItems");
     request << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
     auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(request), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer, path] {

@@ -117,7 +117,8 @@ void PresentationView::AskToDelete()
     ui::CreateCustomWindow(
         *_windows,
         {.Title = TextFieldData::GetText(TextId::DeletePresentationTitle),
-         .Text = TextFieldData::GetText(TextId::DeletePresentationQuestion) + " '" + ui::Markup::Escape(Data()->name) + "'?",
+         .Text = TextFieldData::GetText(TextId::DeletePresentationQuestion) + " '" + ui::Markup::Escape(Data()->name)
+                 + "'?",
          .Buttons = {{.Label = TextFieldData::GetText(TextId::Yes), .DestructiveButton = true, .OnClick = remove},
                      {.Label = TextFieldData::GetText(TextId::No)}},
          .CloseOnOutsideClick = true});

@@ -11,16 +11,21 @@ SlidesListView {
     content: row
     addButton: add
 
-    Card { anchors.fill: parent; radius: Theme.radius + 4 }
+    // Only as long as its slides, so that it hides little of the model.
+    Card {
+        id: card
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: Math.min(row.width + 24, parent.width)
+        radius: Theme.radius + 4
+    }
     ScrollView {
         id: scroll
-        anchors { fill: parent; margins: 12; bottomMargin: 0 }
+        anchors { fill: card; margins: 12; bottomMargin: 0 }
         vertical: false
         gutter: 20
 
         Row {
             id: row
-            width: Math.max(implicitWidth, scroll.width)
             height: parent.height
             spacing: Theme.gapSmall
 

@@ -78,7 +78,7 @@ void SlidesListView::Move(SlideItemView* item, bool isLeft)
 
 void SlidesListView::UpdatePlaces()
 {
-    for (int index = 0; SlideItemView* item : _items)
+    for (int index = 0; SlideItemView * item : _items)
         item->SetPlace(index++, static_cast<int>(_items.size()));
 }
 

@@ -7,7 +7,7 @@ import Movra.Ui
 SlideTextView {
     id: panel
 
-    objectName: "slideText"
+    objectName: "slideTextPanel"
     visible: false
     input: field
     deleteButton: remove
@@ -15,7 +15,8 @@ SlideTextView {
     fontSizeController: size
 
     DescriptionFontSizeController { id: size; increaseButton: larger; decreaseButton: smaller }
-    DraggableWindow { dragEventObject: handle }
+    // Far enough down for the tools to stay clear of the scene's header.
+    DraggableWindow { dragEventObject: handle; offsetTop: 184 }
     ScalableWindow { dragEventObject: grip; minSize: Qt.size(288, 96); maxSize: Qt.size(1600, 900) }
 
     Card { anchors.fill: parent; border { width: field.activeFocus ? 3 : 0; color: Theme.interactive } }
@@ -26,7 +27,7 @@ SlideTextView {
 
         OnDragObject {
             id: handle
-            objectName: "moveText"
+            objectName: "slideTextHandle"
             width: Theme.target
             height: Theme.target
             Accessible.name: tip.text
@@ -55,7 +56,7 @@ SlideTextView {
 
             Item {
                 width: parent.width
-                height: Math.max(scroll.height, edit.activeFocus ? edit.implicitHeight : shown.implicitHeight)
+                height: Math.max(field.height, edit.activeFocus ? edit.implicitHeight : shown.implicitHeight)
 
                 RichLabel { id: shown; width: parent.width; visible: !edit.activeFocus; markup: field.text; font: edit.font }
                 Label { id: hint; width: parent.width; visible: edit.text === "" && edit.preeditText === ""; textId: TextId.TypeSlideText; color: Theme.muted; font: edit.font }

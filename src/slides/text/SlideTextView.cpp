@@ -28,7 +28,8 @@ void SlideTextView::CopyTextData(const Slide& from, Slide& to)
 void SlideTextView::PresentationOpened()
 {
     connect(Editor(), &SlidesEditor::EditorEnabled, this, &SlideTextView::SetEditable);
-    connect(Presentation(), &PresentationData::SlideSwitched, this, [this](int, const SlidePtr& slide) { Show(slide); });
+    connect(Presentation(), &PresentationData::SlideSwitched, this,
+            [this](int, const SlidePtr& slide) { Show(slide); });
     connect(Presentation(), &PresentationData::SlideEdited, this,
             [this](int, const SlidePtr& slide) { OnSlideEdited(*slide); });
     for (const auto resized : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
