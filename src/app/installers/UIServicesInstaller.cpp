@@ -4,6 +4,7 @@
 #include "core/scenes/PreSceneClose.h"
 #include "core/scenes/SceneLoader.h"
 #include "guidance/settings/SettingsWindow.h"
+#include "guidance/NewsServices.h"
 #include "platform/runtime/Context.h"
 #include "ui/InterfaceServices.h"
 #include "ui/global/GlobalButtons.h"
@@ -24,6 +25,7 @@ void UIServicesInstaller::InstallBindings(Context& context)
     context.Bind<ui::GlobalButtons>().Ticked();
     context.Bind<ui::BooksReloader>().Eager();
     context.Bind<ui::AppRestarter>();
+    guidance::BindNewsServices(context);
     context.BindFactory<ui::ToggledWindows>([](Context& services) {
         auto windows = services.Make<ui::ToggledWindows>();
         windows->Register(ui::ToggleWindow::Settings, &guidance::CreateSettings);

@@ -2,6 +2,7 @@ import QtQuick
 import Movra.Core
 import Movra.Ui
 import Movra.Content
+import Movra.Guidance
 
 /// What stays on screen in every scene, above the windows.
 Item {
@@ -30,6 +31,7 @@ Item {
         anchors { right: parent.right; top: parent.top; margins: Theme.gapLarge }
 
         OnlineToggle {}
+        NotificationsButton {}
         SystemButtons { id: systemButtons }
     }
 

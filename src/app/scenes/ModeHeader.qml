@@ -1,5 +1,6 @@
 import QtQuick
 import Movra.Content
+import Movra.Guidance
 import Movra.Scene
 import Movra.Ui
 
@@ -69,6 +70,13 @@ Toolbar {
         icon: "auto_stories"
         tooltipId: TextId.ShowRelatedCourses
         visible: false
+    }
+    IconToggle {
+        objectName: "rateCourse"
+        icon: "star_border"
+        tooltipId: TextId.RateThisCourse
+
+        RateUsToggle {}
     }
     IconButton {
         objectName: "clearCache"

@@ -15,6 +15,7 @@
 #include "core/settings/ILocalSettings.h"
 #include "core/sound/SoundSystem.h"
 #include "core/texts/TextFieldData.h"
+#include "guidance/update/UpdateManager.h"
 #include "platform/runtime/Async.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Tween.h"
@@ -68,6 +69,11 @@ Task<> Bootstrap::Run()
         co_return;
     }
 
+    if (content::IsOnline()) {
+        if (loadingWindow)
+            loadingWindow->SetProcessSource(Get<guidance::UpdateManager>());
+        co_await Get<guidance::UpdateManager>().CheckAppVersion();
+    }
     if (loadingWindow)
         loadingWindow->Close();
     NoteFirstStart();

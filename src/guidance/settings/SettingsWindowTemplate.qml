@@ -15,11 +15,13 @@ SettingsWindow {
 
             Segment { id: general; objectName: "generalSettings"; icon: "tune"; textId: TextId.GeneralSettings; isOn: true }
             Segment { id: output; objectName: "outputSettings"; icon: "desktop_windows"; textId: TextId.ScreenAndSound }
+            Segment { id: account; objectName: "accountSettings"; icon: "account_circle"; textId: TextId.AccountSettings }
         }
         SettingsPage {
             tab: general
 
             SystemPanel {}
+            TestVersionsSwitch {}
             Divider { Layout.fillWidth: true }
             ResultsPanel {}
         }
@@ -30,5 +32,11 @@ SettingsWindow {
             Divider { Layout.fillWidth: true }
             VolumePanel {}
         }
+        SettingsPage {
+            tab: account
+
+            AccountPanel { Layout.fillWidth: true; Layout.margins: Theme.gapSmall }
+        }
+        LegalLinks { visible: account.isOn; Layout.fillWidth: true; Layout.leftMargin: Theme.gapSmall }
     }
 }

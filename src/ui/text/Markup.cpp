@@ -27,7 +27,7 @@ struct Token
 std::vector<Token> Tokenize(const QString& markup)
 {
     static const QRegularExpression tags(R"(</(?<close>b|i|u|sub|sup|size|line-indent|link|color)>)"
-                                         R"(|<(?|(b|i|u|sub|sup)|(br) ?/?|(link)(?:=[^<>]*)?)"
+                                         R"(|<(?|(b|i|u|sub|sup)|(br) ?/?|(link)(?:=([^<>]*))?)"
                                          R"(|(size|line-indent)=([+-]?\d{1,4}(?:\.\d+)?%?))"
                                          R"(|(color)=\x22?#([0-9a-f]{6}|[0-9a-f]{8})\x22?)>|\r\n|\r|\n)",
                                          QRegularExpression::CaseInsensitiveOption);
@@ -82,10 +82,10 @@ public:
             _open.push_back({Token::Open, token.name, token.name == "link" ? QString::number(_links++) : token.value});
     }
 
-    QString Finish()
+    QStringList Finish()
     {
         EndLine();
-        return _html;
+        return _paragraphs;
     }
 
 private:
@@ -137,9 +137,9 @@ private:
     {
         const QString style = QString("margin:0;white-space:pre-wrap;text-indent:%1px;").arg(qRound(_indent));
         if (_line.isEmpty())
-            _html += "<p style=\"-qt-paragraph-type:empty;" + style + "\"><br /></p>";
+            _paragraphs += "<p style=\"-qt-paragraph-type:empty;" + style + "\"><br /></p>";
         else
-            _html += QString(_lineText.isRightToLeft() ? "<p dir=\"rtl\"" : "<p") + " style=\"" + style + "\">" + _line
+            _paragraphs += QString(_lineText.isRightToLeft() ? "<p dir=\"rtl\"" : "<p") + " style=\"" + style + "\">" + _line
                      + "</p>";
         _line.clear();
         _lineText.clear();
@@ -153,12 +153,17 @@ private:
     double _indent = 0;
     QString _line;
     QString _lineText;
-    QString _html;
+    QStringList _paragraphs;
 };
 
 } // namespace
 
 QString Markup::ToHtml(const QString& markup, double fontSize, double width)
+{
+    return ToHtmlParagraphs(markup, fontSize, width).join(QString());
+}
+
+QStringList Markup::ToHtmlParagraphs(const QString& markup, double fontSize, double width)
 {
     if (markup.isEmpty())
         return {};
@@ -178,6 +183,16 @@ QString Markup::ToPlainText(const QString& markup)
             text += '\n';
     }
     return text;
+}
+
+QStringList Markup::LinkIds(const QString& markup)
+{
+    QStringList ids;
+    for (auto& token : Tokenize(markup)) {
+        if (token.kind == Token::Open && token.name == "link")
+            ids.append(token.value.remove('"'));
+    }
+    return ids;
 }
 
 QString Markup::Escape(const QString& text)

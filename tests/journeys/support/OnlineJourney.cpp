@@ -9,6 +9,8 @@ namespace movra::test {
 OnlineJourney::OnlineJourney() : CourseJourney(false)
 {
     reachability.isReachable = true;
+    // Its announcement would cover the menu.
+    server.SetTitleData("global_news", "");
     const auto publish = [this](const QDir& bucket, const QStringList& patterns) {
         for (QDirIterator files(bucket.path(), patterns, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
             const QString file = files.next();

@@ -1,0 +1,48 @@
+#include "guidance/account/AccountViews.h"
+
+#include "core/log/Log.h"
+
+namespace movra::guidance {
+
+void AccountView::Inject(ProfileService& profileService)
+{
+    _profileService = &profileService;
+    connect(_profileService, &ProfileService::OnUserProfileUpdate, this, &AccountView::ProfileUpdated);
+}
+
+void AccountForm::Awake()
+{
+    connect(_applyButton, &ui::Button::Clicked, this, [this] { Guarded([this] { Apply(); }); });
+    for (const ui::InputField* field : findChildren<ui::InputField*>())
+        connect(field, &ui::InputField::Submitted, _applyButton, &ui::Button::Click);
+}
+
+void AccountForm::ClearFields()
+{
+    for (ui::InputField* field : findChildren<ui::InputField*>())
+        field->SetText({});
+}
+
+void ProfileUIBehavior::ProfileUpdated(const QString& userName, const QString& email)
+{
+    _usernameLabel = userName + '(' + email + ')';
+    emit Changed();
+}
+
+void SignUpUIBehaviour::Apply()
+{
+    if (_password->Text() == _confirmPassword->Text())
+        Service().RequestSignUp(_email->Text(), _login->Text(), _password->Text());
+    else
+        core::Log::Print("Passwords are different!");
+}
+
+void PasswordRecoveryUIBehaviour::Apply()
+{
+    if (_email->Text().isEmpty())
+        core::Log::Print("Email is incorrect!");
+    else
+        Service().RequestPasswordReset(_email->Text());
+}
+
+} // namespace movra::guidance

@@ -1,0 +1,35 @@
+#include "guidance/feedback/DataSender.h"
+
+#include "core/mail/EmailSender.h"
+#include "platform/runtime/FrameLoop.h"
+
+namespace movra::guidance {
+
+Task<feedback::Data> DataSender::Describe(Sender sender)
+{
+    const FrameLoop& frames = FrameLoop::Instance();
+    if (!_hashedData || _hashedData->frame != frames.FrameCount() || _hashedData->sender != sender) {
+        feedback::Data data = co_await _collector.GetData(sender);
+        _hashedData = Collected{sender, frames.FrameCount(), std::move(data)};
+    }
+    co_return _hashedData->data;
+}
+
+Task<> DataSender::Mail(Sender sender, QString receiver, QString header, QString content)
+{
+    const feedback::Data data = co_await Describe(sender);
+    co_await core::EmailSender::SendMessage(header, content + "<br /><br />-----<br />" + data.AsEmailString(), receiver);
+}
+
+Task<> DataSender::Track(Sender sender, QString eventName, content::EventDetails details)
+{
+    const content::EventDetails description = (co_await Describe(sender)).AsDictionary();
+    for (const QString& key : description.keys()) {
+        if (details.contains(key))
+            throw Error(QString("The event %1 is not sent: it has a detail named \"%2\" already").arg(eventName, key));
+    }
+    details.insert(description);
+    _analytics.TrackUserEvent(eventName, details);
+}
+
+} // namespace movra::guidance

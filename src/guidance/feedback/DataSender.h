@@ -1,0 +1,47 @@
+#pragma once
+
+#include "guidance/feedback/DataCollector.h"
+
+#include <QObject>
+
+namespace movra::guidance {
+
+/// Sends feedback together with the description of its sender. Nobody waits for it: a failure goes to the log.
+class DataSender : public QObject
+{
+public:
+    DataSender(DataCollector& collector, content::IAnalyticsProvider& analytics)
+        : _collector(collector), _analytics(analytics)
+    {}
+
+    /// `content` is HTML.
+    void SendEmail(const Sender& sender, const QString& receiver, const QString& header, const QString& content)
+    {
+        Spawn(this, Mail(sender, receiver, header, content));
+    }
+
+    /// Nothing is sent when `details` has a key of the description.
+    void SendAnalytics(const Sender& sender, const QString& eventName, const content::EventDetails& details)
+    {
+        Spawn(this, Track(sender, eventName, details));
+    }
+
+private:
+    /// The record collected last; it serves the same sender again in the frame in which it arrived.
+    struct Collected
+    {
+        Sender sender;
+        qint64 frame;
+        feedback::Data data;
+    };
+
+    Task<feedback::Data> Describe(Sender sender);
+    Task<> Mail(Sender sender, QString receiver, QString header, QString content);
+    Task<> Track(Sender sender, QString eventName, content::EventDetails details);
+
+    DataCollector& _collector;
+    content::IAnalyticsProvider& _analytics;
+    std::optional<Collected> _hashedData;
+};
+
+} // namespace movra::guidance

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Movra.Core
+import Movra.Guidance
+import Movra.Ui
+
+/// The card of a `LargeTextWindow`.
+DialogFrame {
+    readonly property LargeTextWindow document: parent as LargeTextWindow
+    readonly property alias confirmButton: confirm
+
+    width: 1200
+    height: 920
+    buttons: Button { id: confirm; objectName: "confirmButton"; kind: Button.Main; textId: TextId.Ok }
+
+    ScrollList {
+        id: paragraphs
+
+        objectName: "largeText"
+        spacing: 0
+        cacheBuffer: 2000
+        model: Markup.ToHtmlParagraphs(document?.text ?? "", Theme.fontBody, 1100)
+        delegate: RichLabel {
+            required property string modelData
+
+            width: ListView.view.rowWidth - Theme.gapSmall
+            text: modelData
+        }
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Spinner { parent: paragraphs; anchors.centerIn: parent; visible: document?.isLoading ?? false }
+        EmptyState {
+            parent: paragraphs
+            anchors.centerIn: parent
+            visible: paragraphs.count === 0 && !document?.isLoading
+            icon: "cloud_off"
+            textId: TextId.LegalTextUnavailable
+        }
+    }
+}

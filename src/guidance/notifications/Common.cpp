@@ -1,0 +1,35 @@
+#include "guidance/notifications/Common.h"
+
+#include "catalog/favorites/TextIds.h"
+#include "catalog/menu/CatalogEvents.h"
+#include "classroom/mail/ResultsEmailSender.h"
+#include "classroom/results/TextIds.h"
+#include "core/texts/TextFieldData.h"
+#include "core/texts/TextIds.h"
+#include "exercises/quiz/QuizTest.h"
+#include "exercises/trials/Trial.h"
+#include "guidance/notifications/Notifications.h"
+#include "guidance/notifications/TextIds.h"
+#include "slides/files/SlidesLoader.h"
+#include "ui/system/BugReportController.h"
+#include "ui/system/TextIds.h"
+
+namespace movra::guidance {
+
+Common::Common(Notifications& notifications)
+{
+    const auto toast = [&](auto& source, auto event, int textId) {
+        connect(&source, event, this,
+                [&notifications, textId] { notifications.CreatePopup(core::TextFieldData::GetText(textId)); });
+    };
+    toast(exercises::Trial::Events(), &exercises::TrialEvents::OnBegin, TextId::ExerciseBegan);
+    toast(exercises::Trial::Events(), &exercises::TrialEvents::OnEnd, TextId::ExerciseEnded);
+    toast(exercises::QuizTest::Events(), &exercises::QuizEvents::OnMultiQuestionEnd, TextId::ExerciseEnded);
+    toast(ui::BugReportController::Events(), &ui::BugReportEvents::OnNoInternetConnection, TextId::ConnectionError);
+    toast(ui::BugReportController::Events(), &ui::BugReportEvents::OnBugReportSent, TextId::BugReportSent);
+    toast(classroom::ResultsEvents::Instance(), &classroom::ResultsEvents::OnEmailSent, TextId::ClassResultsMailed);
+    toast(slides::SlidesLoader::Events(), &slides::SlidesLoaderEvents::OnSlidesSave, TextId::PresentationSaved);
+    toast(catalog::CatalogEvents::Instance(), &catalog::CatalogEvents::FavoritesIntegrated, TextId::FavoritesMoved);
+}
+
+} // namespace movra::guidance

@@ -1,0 +1,246 @@
+#include "core/scenes/SceneLoader.h"
+#include "guidance/legal/LargeTextWindow.h"
+#include "tests/guidance/support/NewsFixture.h"
+#include "tests/journeys/support/OnlineJourney.h"
+#include "tests/journeys/support/Samples.h"
+#include "ui/controls/InputField.h"
+#include "ui/controls/Toggle.h"
+
+namespace movra::test {
+namespace {
+
+class NewsJourney : public OnlineJourney
+{
+protected:
+    void PublishTheStandInsFeed()
+    {
+        server.SetTitleData("global_news", ParseJson(ReadFile(SourcePath("tools/stand-in/title-data.json")))["global_news"]);
+    }
+
+    void Fill(const QString& field, const QString& text)
+    {
+        user().Click(field);
+        user().Key(Qt::Key_A, Qt::ControlModifier);
+        user().Type(text);
+    }
+
+    void Look(const QString& name)
+    {
+        Advance(0.4);
+        user().Screenshot(name);
+    }
+
+    void Dismiss(const QString& message, const QString& button = "OK")
+    {
+        user().Find(message);
+        user().Click(button);
+        user().WaitUntilGone(message);
+    }
+
+    void OpenAccountPage()
+    {
+        user().Click("settingsToggle");
+        user().Click("accountSettings");
+    }
+
+    /// The details of the usage event, once it has arrived.
+    Json Event(const std::string& name)
+    {
+        Json details;
+        EXPECT_TRUE(RunUntil([&] {
+            for (const Json& event : server.Events()) {
+                if (event["name"] == name)
+                    details = event["details"];
+            }
+            return !details.is_null();
+        })) << server.Events();
+        return details;
+    }
+
+    Json FirstMail()
+    {
+        EXPECT_TRUE(RunUntil([&] { return !server.Mails().empty(); }));
+        return server.Mails().at(0);
+    }
+
+    qsizetype EntryCount() { return Service<guidance::Notifications>().GetDisplayedNotifications().size(); }
+};
+
+TEST_F(NewsJourney, TheFeedArrivesAndItsSurveyIsTaken)
+{
+    PublishTheStandInsFeed();
+    Start();
+    user().Find("announcementHeader");
+    Look("news-announcement");
+    Dismiss("announcementHeader", "Got it");
+    EXPECT_TRUE(user().Sees("newNotificationIcon"));
+    EXPECT_EQ(EntryCount(), 3);
+    ClickLink(user(), user().Find("toastContent"));
+    user().Find("notificationsPanel");
+    Look("news-panel");
+
+    user().Click("Take the survey");
+    user().Find("1 / 3");
+    user().Click("confirmButton");
+    user().Click("A teacher");
+    Look("news-survey-single");
+    for (const char* click : {"Next", "Animations", "Class quizzes"})
+        user().Click(click);
+    Look("news-survey-multiple");
+    user().Click("Next");
+    user().Type("More courses on biology");
+    Look("news-survey-text");
+    user().Click("Finish");
+    Look("news-survey-send");
+    user().Click("sendButton");
+    EXPECT_EQ(EntryCount(), 2);
+    EXPECT_EQ(FirstMail()["to"][0], "ratings@stand-in.test");
+    EXPECT_EQ(Event("movra_survey_2")["Who are you?"], "A teacher");
+    user().Find("Thank you for your feedback!");
+
+    user().Click("notificationsToggle");
+    user().Click("Rate");
+    user().Click("rate4");
+    user().Click("sendButton");
+    EXPECT_EQ(Event("movra_app_rate")["Rating"], "4");
+    user().Click("notificationsToggle");
+    user().Click("dismiss");
+    Look("news-panel-empty");
+
+    Restart();
+    user().Find("announcementHeader");
+    EXPECT_EQ(EntryCount(), 0);
+}
+
+TEST_F(NewsJourney, ACourseIsRatedAndTheBugReportOffersThatAddress)
+{
+    OpenCourse(Sample::Gearbox);
+    user().Click("rateCourse");
+    user().Click("rate4");
+    Fill("feedback", "The parts are easy to tell apart.");
+    user().Click("emailPermission");
+    Fill("email", "teacher@example.org");
+    Look("news-rating");
+    user().Click("sendButton");
+    EXPECT_FALSE(static_cast<ui::Toggle*>(user().Find("rateCourse"))->IsOn());
+    user().Find("Thank you for your feedback!");
+    Look("news-toast");
+    EXPECT_TRUE(Field<QString>(FirstMail(), "body").contains("<br />Course id: 102<br />Course mode: structure"));
+    EXPECT_EQ(Event("movra_course_rate")["Email"], "teacher@example.org");
+
+    user().Click("bugReportToggle");
+    EXPECT_EQ(static_cast<ui::InputField*>(user().Find("email"))->Text(), "teacher@example.org");
+    Fill("message", "The gearbox turns the wrong way round.");
+    user().Click("sendButton");
+    user().Find("Your report has been sent. Thank you!");
+}
+
+TEST_F(NewsJourney, ANewerVersionIsOfferedBeforeTheMenu)
+{
+    const Json build{{"linkType", "linux_final"}, {"link", "https://example.org/movra"}, {"version", "99.0.0f1"}};
+    server.SetTitleData("updates", {{"download", {build}}});
+    Configure("localization.language", "en");
+    for (const char* answer : {"No", "Yes"}) {
+        EXPECT_THAT(urlOpener.opened, testing::IsEmpty());
+        Launch();
+        user().Find("Update");
+        Look("news-update");
+        EXPECT_EQ(SceneName(), core::SceneLoader::BOOTSTRAP_SCENE_NAME);
+        user().Click(answer);
+        WaitForScene(core::SceneLoader::MAIN_MENU);
+    }
+    EXPECT_EQ(urlOpener.opened, QList{QUrl("https://example.org/movra")});
+}
+
+TEST_F(NewsJourney, AnAccountIsMadeUsedAndRecovered)
+{
+    Start();
+    OpenAccountPage();
+    Look("account-sign-in");
+    user().Click("Create an account");
+    Fill("accountEmail", "anna@example.org");
+    Fill("login", "anna");
+    Fill("password", "tiny");
+    user().Click("signUp");
+    EXPECT_EQ(CountLogged("Passwords are different!"), 1);
+    Fill("confirmPassword", "tiny");
+    user().Click("signUp");
+    Dismiss("Invalid input parameters");
+    Fill("password", "secret-1");
+    Fill("confirmPassword", "secret-1");
+    Look("account-sign-up");
+    user().Click("signUp");
+
+    user().Find("signIn");
+    Fill("login", "anna");
+    Fill("password", "secret-2");
+    user().Click("signIn");
+    Dismiss("Error");
+    Fill("password", "secret-1");
+    user().Key(Qt::Key_Return);
+    user().Find("anna(anna@example.org)");
+    Look("account-profile");
+    user().Click("signOut");
+    EXPECT_EQ(static_cast<ui::InputField*>(user().Find("password"))->Text(), "");
+
+    user().Click("Forgot your password?");
+    Fill("accountEmail", "nobody@example.org");
+    user().Click("recoverPassword");
+    Dismiss("The e-mail could not be sent. Check the address and the connection.");
+    Fill("accountEmail", "anna@example.org");
+    Look("account-recovery");
+    user().Click("recoverPassword");
+    Dismiss("We have sent you an e-mail that tells you how to choose a new password.");
+
+    server.Stop();
+    user().Find("signIn");
+    Fill("login", "anna");
+    Fill("password", "secret-1");
+    user().Click("signIn");
+    Dismiss("Error");
+    EXPECT_EQ(CountLogged("secret-"), 0);
+}
+
+TEST_F(NewsJourney, TheLegalTextsAreFetchedAndKept)
+{
+    server.Change("MovraBooks/Translated/LegalDocs/TermsOfUse/en.json", R"({"TermsOfUse": {"Text": "<b>New terms"}})");
+    for (const bool isOnline : {true, false}) {
+        reachability.isReachable = isOnline;
+        Start();
+        OpenAccountPage();
+        ClickLink(user(), user().Find("legalLinks"), 0);
+        user().Find("What stays on this device");
+        Look("legal-privacy");
+        Dismiss("largeText");
+        ClickLink(user(), user().Find("legalLinks"), 1);
+        user().Find("New terms");
+        user().Click(QPoint(20, 400));
+        user().WaitUntilGone("largeText");
+        if (isOnline)
+            server.Stop();
+    }
+
+    Restart();
+    QFile::remove(DataPath("Data/Books/LegalDocs/PrivacyPolicy/en.json"));
+    QFile::remove(DataPath("Data/Books/LegalDocs/PrivacyPolicy/en.json.backup"));
+    guidance::CreatePrivacyPolicyWindow(Service<ui::WindowFactory>());
+    user().Find("This text is not on the device and cannot be downloaded now");
+}
+
+TEST_F(NewsJourney, ArabicRunsFromTheRight)
+{
+    PublishTheStandInsFeed();
+    Start("ar");
+    Dismiss("announcementHeader", "Got it");
+    user().Click("notificationsToggle");
+    Look("news-panel-arabic");
+    OpenAccountPage();
+    EXPECT_FALSE(user().Sees("notificationsPanel"));
+    Look("account-arabic");
+    ClickLink(user(), user().Find("legalLinks"), 0);
+    user().Find("ما يبقى على هذا الجهاز");
+    Look("legal-arabic");
+}
+
+} // namespace
+} // namespace movra::test
