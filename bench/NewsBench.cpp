@@ -19,7 +19,8 @@ TEST_F(NewsBench, Check)
     for (int id = 0; id < 5000; ++id) {
         remembered.push_back({{"Id", id}, {"Closed", true}});
         if (id >= 4800)
-            feed.push_back({{"Type", "rate_app"}, {"Id", id}, {"MinAppVersion", "1.0"}, {"NotificationHeader", "News"}});
+            feed.push_back(
+                {{"Type", "rate_app"}, {"Id", id}, {"MinAppVersion", "1.0"}, {"NotificationHeader", "News"}});
     }
     WriteFile(directoryPath.Data() + "/News.json", WriteJson(remembered));
     titleData.entries["global_news"] = WriteJson(feed);

@@ -50,9 +50,14 @@ protected:
 
 TEST(NewsVersionTest, GroupsAreComparedAsNumbers)
 {
-    for (const auto& [version, minimum, passes] : std::vector<std::tuple<QString, QString, bool>>{
-             {"2.0", "1.10.2", true}, {"2.3.1f4", "9.9.9", false}, {"1.9", "1.10", false}, {"1.0", "1.0.0", true},
-             {"1.0", "1.0.1", false}, {"1.0.0f1", "1.0.0", true}, {"1.0.0f1", "", true}})
+    for (const auto& [version, minimum, passes] :
+         std::vector<std::tuple<QString, QString, bool>>{{"2.0", "1.10.2", true},
+                                                         {"2.3.1f4", "9.9.9", false},
+                                                         {"1.9", "1.10", false},
+                                                         {"1.0", "1.0.0", true},
+                                                         {"1.0", "1.0.1", false},
+                                                         {"1.0.0f1", "1.0.0", true},
+                                                         {"1.0.0f1", "", true}})
         EXPECT_EQ(IsVersionAtLeast(version, minimum), passes) << qPrintable(version + " " + minimum);
 }
 

@@ -70,7 +70,8 @@ TEST_F(NotificationsTest, CommonEventsBecomeToasts)
 TEST_F(NotificationsTest, PanelAndToggleAlwaysAgree)
 {
     std::optional<bool> wasShowedInAction;
-    Panel().CreatePopup(Panel().CreateNotification("News").AddAction("Go", [&] { wasShowedInAction = Panel().IsShowed(); }));
+    Panel().CreatePopup(
+        Panel().CreateNotification("News").AddAction("Go", [&] { wasShowedInAction = Panel().IsShowed(); }));
     ClickLink(user, user.Find("toastContent"));
     EXPECT_TRUE(IsToggleOn());
     user.Click("closeNotifications");

@@ -76,8 +76,11 @@ TEST_F(UpdateTest, VersionsHaveTheirStageAdded)
 
 TEST_F(UpdateTest, TheStableChannelTakesTheFirstBuildAndTheTestChannelTheHighest)
 {
-    Publish({{"mac_final", "", "9.0.0f1"}, {"url_linux", "", "2.0.0f1"}, {"linux_final", "", "8.0.0f1"},
-             {"linux_alpha", "", "2.3.2a1"}, {"linux_beta", "", "2.3.1b9"}});
+    Publish({{"mac_final", "", "9.0.0f1"},
+             {"url_linux", "", "2.0.0f1"},
+             {"linux_final", "", "8.0.0f1"},
+             {"linux_alpha", "", "2.3.2a1"},
+             {"linux_beta", "", "2.3.1b9"}});
     EXPECT_EQ(Manager().ParseResponse(titleData.entries["updates"]).version, "2.0.0f1");
     ShowTemplate("guidance/update/TestVersionsSwitch.qml")->setWidth(900);
     user.Click("testVersions");
@@ -134,9 +137,12 @@ TEST_F(UpdateTest, OnWindowsNothingElseIsEverStarted)
     StandIn server;
     server.Fault("Cut.exe", "cut");
     const QString good = Serve(server, "Setup.exe", "signed");
-    const QStringList links{Serve(server, "Unsigned.exe", "program"), Serve(server, "Cut.exe", "signedsigned"),
-                            good + ".missing", QString(good).replace("https", "http"),
-                            Serve(server, "..\\Setup.exe", "signed").replace('\\', "%5C"), good + '/'};
+    const QStringList links{Serve(server, "Unsigned.exe", "program"),
+                            Serve(server, "Cut.exe", "signedsigned"),
+                            good + ".missing",
+                            QString(good).replace("https", "http"),
+                            Serve(server, "..\\Setup.exe", "signed").replace('\\', "%5C"),
+                            good + '/'};
     for (const QString& link : links) {
         SCOPED_TRACE(qPrintable(link));
         Await(AcceptOnWindows(link));

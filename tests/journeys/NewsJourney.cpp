@@ -14,7 +14,8 @@ class NewsJourney : public OnlineJourney
 protected:
     void PublishTheStandInsFeed()
     {
-        server.SetTitleData("global_news", ParseJson(ReadFile(SourcePath("tools/stand-in/title-data.json")))["global_news"]);
+        server.SetTitleData("global_news",
+                            ParseJson(ReadFile(SourcePath("tools/stand-in/title-data.json")))["global_news"]);
     }
 
     void Fill(const QString& field, const QString& text)

@@ -73,7 +73,8 @@ void ProfileService::OnSignUpError(const QString& message)
 void ProfileService::OnResetSuccess()
 {
     Log::Print("[ProfileService][PasswordReset]: SUCCESS!");
-    ShowMessage(TextFieldData::GetText(TextId::RecoveryMailSent), TextId::PasswordRecovery, [this] { UpdateProfile(); });
+    ShowMessage(TextFieldData::GetText(TextId::RecoveryMailSent), TextId::PasswordRecovery,
+                [this] { UpdateProfile(); });
 }
 
 void ProfileService::OnResetError(const QString& message)

@@ -42,8 +42,8 @@ QString RequireNetworkAddress(const QByteArray& answer)
     const QString text = QString::fromLatin1(answer).trimmed();
     const QHostAddress address(text);
     // Qt also reads a bare number such as "404" as an IPv4 address, and any text as an IPv6 scope.
-    const bool isPlain = address.protocol() == QHostAddress::IPv6Protocol ? !text.contains('%')
-                                                                          : address.toString() == text;
+    const bool isPlain =
+        address.protocol() == QHostAddress::IPv6Protocol ? !text.contains('%') : address.toString() == text;
     if (address.isNull() || !isPlain)
         throw Error("The address service's answer is no network address");
     return text;

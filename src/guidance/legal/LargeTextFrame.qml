@@ -19,12 +19,12 @@ DialogFrame {
         objectName: "largeText"
         spacing: 0
         cacheBuffer: 2000
-        model: Markup.ToHtmlParagraphs(document?.text ?? "", Theme.fontBody, 1100)
+        model: Markup.SplitLines(document?.text ?? "")
         delegate: RichLabel {
             required property string modelData
 
             width: ListView.view.rowWidth - Theme.gapSmall
-            text: modelData
+            markup: modelData
         }
         Layout.fillWidth: true
         Layout.fillHeight: true

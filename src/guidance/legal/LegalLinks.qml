@@ -8,7 +8,8 @@ RichLabel {
     id: label
 
     objectName: "legalLinks"
-    font.pixelSize: Theme.fontSmall
+    wrapMode: Text.NoWrap
+    elide: Text.ElideNone
     color: Theme.muted
     markup: `<link="privacy_policy"><color=${Theme.interactive}>${Texts.get(TextId.PrivacyPolicy)}</color></link>   ·   `
             + `<link="terms_of_use"><color=${Theme.interactive}>${Texts.get(TextId.TermsOfUse)}</color></link>`

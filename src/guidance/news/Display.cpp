@@ -33,7 +33,9 @@ Display::Display(ui::WindowFactory& windowFactory, Notifications& notifications,
 NotificationView& Display::CreateNotification(const INews& news)
 {
     NotificationView& entry = _notifications.CreateNotification(news.NotificationHeader);
-    entry.AddContent(news.NotificationContent).AddOnCloseAction([this, id = news.Id] { _serialization.NewsClosed(id); });
+    entry.AddContent(news.NotificationContent).AddOnCloseAction([this, id = news.Id] {
+        _serialization.NewsClosed(id);
+    });
     _notifications.CreatePopup(entry);
     return entry;
 }

@@ -30,7 +30,10 @@ double Now()
 
 Server::Server(core::IRemoteConfigProvider& remoteConfigProvider, content::Admin& admin, IReachability& reachability,
                Display& display, Serialization& serialization)
-    : _remoteConfigProvider(remoteConfigProvider), _admin(admin), _reachability(reachability), _display(display),
+    : _remoteConfigProvider(remoteConfigProvider),
+      _admin(admin),
+      _reachability(reachability),
+      _display(display),
       _serialization(serialization)
 {
     connect(&catalog::CatalogEvents::Instance(), &catalog::CatalogEvents::OnLoad, this, [this] { _isInit = true; });

@@ -35,8 +35,8 @@ SettingsWindow {
         SettingsPage {
             tab: account
 
-            AccountPanel { Layout.fillWidth: true; Layout.margins: Theme.gapSmall }
+            AccountPanel { Layout.preferredWidth: 760; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Theme.padding }
         }
-        LegalLinks { visible: account.isOn; Layout.fillWidth: true; Layout.leftMargin: Theme.gapSmall }
+        LegalLinks { visible: account.isOn; Layout.alignment: Qt.AlignHCenter }
     }
 }

@@ -17,8 +17,9 @@ QString SurveySendData::AnswersAsEmailString() const
 {
     QStringList entries;
     for (const Answer& answer : UserAnswers) {
-        entries.append(QString("%1. %2: %3").arg(QString::number(entries.size() + 1), answer.Question.toHtmlEscaped(),
-                                                 answer.Text.toHtmlEscaped()));
+        entries.append(QString("%1. %2: %3")
+                           .arg(QString::number(entries.size() + 1), answer.Question.toHtmlEscaped(),
+                                answer.Text.toHtmlEscaped()));
     }
     return entries.join("<br />");
 }

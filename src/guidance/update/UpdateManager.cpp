@@ -61,8 +61,12 @@ Task<> Gone(QPointer<ui::IWindow> window)
 UpdateManager::UpdateManager(core::IRemoteConfigProvider& remoteConfigProvider, ui::WindowFactory& windowFactory,
                              core::ILocalSettings& settings, IDevice& device, IInstallers& installers,
                              IUrlOpener& urlOpener)
-    : _remoteConfigProvider(remoteConfigProvider), _windowFactory(windowFactory), _settings(settings), _device(device),
-      _installers(installers), _urlOpener(urlOpener)
+    : _remoteConfigProvider(remoteConfigProvider),
+      _windowFactory(windowFactory),
+      _settings(settings),
+      _device(device),
+      _installers(installers),
+      _urlOpener(urlOpener)
 {}
 
 Task<> UpdateManager::CheckAppVersion()
@@ -88,7 +92,8 @@ Task<> UpdateManager::Offer(AppUpdateLinkData build)
     if (!co_await AskUser())
         Log::Print("User skipped update");
     else if (_device.Kind() == PlatformKind::Windows)
-        co_await Gone(CreateAppUpdateWindow(_windowFactory, {QCoreApplication::applicationVersion(), build.version, build.link}));
+        co_await Gone(
+            CreateAppUpdateWindow(_windowFactory, {QCoreApplication::applicationVersion(), build.version, build.link}));
     else if (!_urlOpener.Open(build.link))
         throw Error("No program opens " + LoggableUrl(build.link));
 }
@@ -96,12 +101,12 @@ Task<> UpdateManager::Offer(AppUpdateLinkData build)
 Task<bool> UpdateManager::AskUser()
 {
     const auto consents = std::make_shared<bool>(false);
-    co_await Gone(ui::CreateCustomWindow(
-        _windowFactory,
-        {.Title = TextFieldData::GetText(TextId::UpdateTitle),
-         .Text = TextFieldData::GetText(TextId::UpdateQuestion),
-         .Buttons = {{.Label = TextFieldData::GetText(TextId::Yes), .MainButton = true, .OnClick = [consents] { *consents = true; }},
-                     {.Label = TextFieldData::GetText(TextId::No)}}}));
+    co_await Gone(ui::CreateCustomWindow(_windowFactory, {.Title = TextFieldData::GetText(TextId::UpdateTitle),
+                                                          .Text = TextFieldData::GetText(TextId::UpdateQuestion),
+                                                          .Buttons = {{.Label = TextFieldData::GetText(TextId::Yes),
+                                                                       .MainButton = true,
+                                                                       .OnClick = [consents] { *consents = true; }},
+                                                                      {.Label = TextFieldData::GetText(TextId::No)}}}));
     co_return *consents;
 }
 

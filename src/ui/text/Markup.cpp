@@ -64,6 +64,12 @@ QString CssColor(const QString& digits)
     return alpha == 255 ? "#" + digits.left(6) : "#" + digits.right(2) + digits.left(6);
 }
 
+QString OpeningTag(const Token& tag)
+{
+    const QString equals = tag.name == "color" ? "=#" : "=";
+    return '<' + tag.name + (tag.value.isEmpty() ? QString() : equals + tag.value) + '>';
+}
+
 /// Writes every run of text as one span that carries all the open tags, so that the input's nesting does not matter.
 class HtmlWriter
 {
@@ -82,10 +88,10 @@ public:
             _open.push_back({Token::Open, token.name, token.name == "link" ? QString::number(_links++) : token.value});
     }
 
-    QStringList Finish()
+    QString Finish()
     {
         EndLine();
-        return _paragraphs;
+        return _html;
     }
 
 private:
@@ -137,9 +143,9 @@ private:
     {
         const QString style = QString("margin:0;white-space:pre-wrap;text-indent:%1px;").arg(qRound(_indent));
         if (_line.isEmpty())
-            _paragraphs += "<p style=\"-qt-paragraph-type:empty;" + style + "\"><br /></p>";
+            _html += "<p style=\"-qt-paragraph-type:empty;" + style + "\"><br /></p>";
         else
-            _paragraphs += QString(_lineText.isRightToLeft() ? "<p dir=\"rtl\"" : "<p") + " style=\"" + style + "\">" + _line
+            _html += QString(_lineText.isRightToLeft() ? "<p dir=\"rtl\"" : "<p") + " style=\"" + style + "\">" + _line
                      + "</p>";
         _line.clear();
         _lineText.clear();
@@ -153,17 +159,12 @@ private:
     double _indent = 0;
     QString _line;
     QString _lineText;
-    QStringList _paragraphs;
+    QString _html;
 };
 
 } // namespace
 
 QString Markup::ToHtml(const QString& markup, double fontSize, double width)
-{
-    return ToHtmlParagraphs(markup, fontSize, width).join(QString());
-}
-
-QStringList Markup::ToHtmlParagraphs(const QString& markup, double fontSize, double width)
 {
     if (markup.isEmpty())
         return {};
@@ -183,6 +184,29 @@ QString Markup::ToPlainText(const QString& markup)
             text += '\n';
     }
     return text;
+}
+
+QStringList Markup::SplitLines(const QString& markup)
+{
+    QStringList lines(markup.isEmpty() ? 0 : 1);
+    QStringList openNames;
+    QStringList openTags;
+    for (const auto& token : Tokenize(markup)) {
+        if (token.kind == Token::Text) {
+            lines.last() += Escape(token.value);
+        } else if (token.name == "br") {
+            lines.append(openTags.join(QString()));
+        } else if (token.kind == Token::Open) {
+            openNames.append(token.name);
+            openTags.append(OpeningTag(token));
+            lines.last() += openTags.last();
+        } else if (const qsizetype innermost = openNames.lastIndexOf(token.name); innermost >= 0) {
+            openNames.removeAt(innermost);
+            openTags.removeAt(innermost);
+            lines.last() += "</" + token.name + '>';
+        }
+    }
+    return lines;
 }
 
 QStringList Markup::LinkIds(const QString& markup)

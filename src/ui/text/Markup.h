@@ -19,8 +19,8 @@ public:
     /// Relative sizes refer to `fontSize`, indents in percent to `width`.
     Q_INVOKABLE static QString ToHtml(const QString& markup, double fontSize = 24, double width = 0);
 
-    /// The same line by line, each complete in itself, for a text that is too long to lay out at once.
-    Q_INVOKABLE static QStringList ToHtmlParagraphs(const QString& markup, double fontSize = 24, double width = 0);
+    /// The markup of each line, with the tags that are open at its start, for a text too long to lay out at once.
+    Q_INVOKABLE static QStringList SplitLines(const QString& markup);
     /// The ids of the links (<link="id">), by their numbers.
     static QStringList LinkIds(const QString& markup);
     /// The characters that `markup` shows.
