@@ -1,3 +1,4 @@
+#include "platform/input/Input.h"
 #include "tests/ui/support/InterfaceFixture.h"
 #include "ui/files/FileDialogs.h"
 #include "ui/files/FileDialogsDesktop.h"
@@ -74,6 +75,7 @@ TEST_F(FileDialogRendering, ADesktopUsesQtsDialogsAndAnswersACancelWithNothing)
     Dialogs().SaveFile(&stage, "Keep", folder, "Untitled", "mvr", notePath);
     user.Find("Heart.mvr", window);
     user.Screenshot("file-dialog-save");
+    EXPECT_TRUE(user.Sees("Type", window));
     user.Click(user.Find("Save", window));
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }, 5s));
 
@@ -89,6 +91,21 @@ TEST_F(FileDialogRendering, ADesktopUsesQtsDialogsAndAnswersACancelWithNothing)
     EXPECT_THAT(answers, ElementsAre(ElementsAre(folder + "/Heart.mvr"), ElementsAre(folder + "/Untitled.mvr"),
                                      ElementsAre(""), ElementsAre()));
     EXPECT_TRUE(Windows().ActiveWindows().empty());
+}
+
+// Escape would otherwise leave the course as well, and the letters of a name would move the camera.
+TEST_F(FileDialogRendering, KeysPressedInQtsDialogStayThere)
+{
+    Dialogs().SaveFile(&stage, "Keep", folder, "Untitled", "mvr", notePath);
+    user.Find("Heart.mvr", stage.Window().contentItem());
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_Escape}) {
+        user.KeyDown(key);
+        EXPECT_FALSE(Input::GetKey(key));
+        user.KeyUp(key);
+    }
+    EXPECT_TRUE(RunUntil([&] { return answers.size() == 1; }, 5s));
+    user.KeyDown(Qt::Key_W);
+    EXPECT_TRUE(Input::GetKey(Qt::Key_W));
 }
 
 } // namespace

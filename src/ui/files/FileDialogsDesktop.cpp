@@ -5,12 +5,25 @@
 #include "ui/files/TextIds.h"
 #include "ui/message/CustomWindow.h"
 #include "ui/text/Markup.h"
+#include "ui/util/Extensions.h"
 
 #include <QDir>
+#include <QQuickWindow>
 
 namespace movra::ui {
 
 namespace {
+
+// Qt's own dialog has no properties for these two, and a translator would make it forget its buttons' captions.
+void TranslateCaptions(const QQuickWindow& window)
+{
+    const QHash<QString, int> captions{{"File name", TextId::DialogFileName}, {"Filter", TextId::DialogFileType}};
+    for (QQuickItem* item : Extensions::GetAllChildren(*window.contentItem())) {
+        const bool isCaption = item->inherits("QQuickLabel") && item->parentItem()->inherits("QQuickLayout");
+        if (const QString text = item->property("text").toString(); isCaption && captions.contains(text))
+            item->setProperty("text", core::TextFieldData::GetText(captions[text]));
+    }
+}
 
 QStringList NameFilters(const ExtensionFilters& filters)
 {
@@ -92,6 +105,7 @@ void DesktopDialogWindow::Init()
     for (const auto& [name, value] : Data()->Properties.asKeyValueRange())
         dialog->setProperty(name.toLatin1(), value);
     QMetaObject::invokeMethod(dialog, "open");
+    TranslateCaptions(*window());
 }
 
 void DesktopDialogWindow::Answer(const QList<QUrl>& chosen)

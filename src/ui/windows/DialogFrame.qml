@@ -18,8 +18,12 @@ Card {
     property alias spacing: body.spacing
     readonly property alias buttonRow: buttonRow
     readonly property alias closeButton: close
+    /// The room above and below it in the middle of the canvas.
+    readonly property real margin: ((parent?.height ?? 0) - height) / 2
 
     anchors.centerIn: parent
+    // A tall frame moves down from under the global bar, as far as the canvas lets it.
+    anchors.verticalCenterOffset: Math.max(0, Math.min(116 - margin, margin - Theme.gapSmall))
     implicitWidth: 800
     implicitHeight: Math.min(column.implicitHeight + 2 * Theme.padding + 8, (parent?.height ?? 0) - 2 * Theme.gapLarge)
     radius: 24
