@@ -166,12 +166,12 @@ Model MakeMoonPhases()
     const auto granules = [](Vec2 uv) {
         return glm::mix(Rgb(0xFFA51F), Rgb(0xFFF3A6), Noise(PointOnGlobe(uv) * 14.0, 3));
     };
-    Shape sun = Sphere(Painted("Sun", 512, granules), 1.25, {}, 48);
+    Shape sun = Sphere(Painted("Sun", 512, granules), 1.0, {}, 48);
     for (int layer = 1; layer <= 6; ++layer)
-        sun += Sphere(Glowing("Corona", 0xFFB83D, 0.07), 1.25 + 0.012 * layer * layer + 0.02 * layer, {}, 40);
-    sky.Add("Sun", sun).At(Move(-5.8, 0, 0));
+        sun += Sphere(Glowing("Corona", 0xFFB83D, 0.07), 1.0 + 0.008 * layer * layer + 0.02 * layer, {}, 40);
+    sky.Add("Sun", sun).At(Move(-5.0, 0, 0));
     sky.Add("Sunlight", Repeat(3, Move(0, 0, 1.3),
-                               Arrow(Glowing("Sunlight", 0xFFD95E), 0.02, {{-4.0, 0, -1.3}, {-3.15, 0, -1.3}})));
+                               Arrow(Glowing("Sunlight", 0xFFD95E), 0.02, {{-3.7, 0, -1.3}, {-3.05, 0, -1.3}})));
 
     sky.Add("Earth", Sphere(Painted("Earth", 1024, EarthColour), EarthRadius, {}, 64)).Moves([](double time) {
         return TurnX(-23.4) * TurnY(30 * time + 110);
@@ -187,9 +187,11 @@ Model MakeMoonPhases()
     });
     sky.Add("MoonNight", Night(MoonRadius, 0.95)).Moves(MoonPlace);
 
+    // Left of the Earth, so that the Sun is not behind the list of steps.
+    const Vec3 target{-2.4, 0.1, 0};
+    constexpr double Distance = 8.2;
+
     // The Moon as the northern hemisphere sees it: an enlarged copy whose near side faces the camera.
-    const Vec3 target{-0.8, 0.1, 0};
-    constexpr double Distance = 7.8;
     const Vec3 toCamera = glm::normalize(target + Apply(TurnX(-CameraPitch), {0, 0, Distance}) - InsetCentre);
     const Vec3 right = glm::normalize(glm::cross(Apply(TurnX(-CameraPitch), {0, 1, 0}), toCamera));
     Node& inset =

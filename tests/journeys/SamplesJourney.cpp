@@ -4,6 +4,7 @@
 #include "platform/system/SystemPaths.h"
 #include "scene/parts/ObjectCollidersController.h"
 #include "speech/voiceover/IVoiceoverManager.h"
+#include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
 
@@ -24,9 +25,12 @@ protected:
 
 } // namespace
 
-TEST_F(SamplesJourney, EverySampleOpensInEveryModeAndSpeaks)
+TEST_F(SamplesJourney, AfterTheFirstStartEverySampleOpensFromItsTileInEveryModeAndSpeaks)
 {
-    Start();
+    Launch();
+    for (const char* control : {"languages", "English", "applyLanguage"})
+        user().Click(control);
+    WaitForReload();
     const content::CourseTable courses = Await(Service<content::ICourseListProvider>().GetCourses());
     EXPECT_EQ(courses.size(), 8);
     EXPECT_FALSE(courses.Contains(Sample::UnlistedBearing));
@@ -34,13 +38,17 @@ TEST_F(SamplesJourney, EverySampleOpensInEveryModeAndSpeaks)
     for (const core::CoursePtr& course : courses) {
         for (const QString& mode : course->modes) {
             SCOPED_TRACE(qPrintable(course->name + ", mode " + mode));
-            OpenCourse(course->id, mode);
+            user().Click(Tile(user(), course->GetName()));
+            user().Click("mode" + mode);
+            WaitForCourse(course->id);
             EXPECT_EQ(SceneName(), mode == "1" ? "Objects" : "Animations");
             if (mode == "1")
                 EXPECT_EQ(Service<scene::ObjectCollidersController>().CourseMeshes().size(),
                           Course().Objects->objectsStructure.size());
             EXPECT_TRUE(Speaks());
             user().Screenshot("sample-" + course->id + "-mode-" + mode);
+            user().Click("globalClose");
+            WaitForScene("Main menu");
         }
     }
 }
