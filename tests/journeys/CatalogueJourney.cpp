@@ -101,7 +101,7 @@ TEST_F(CatalogueJourney, OldFavouritesGoToTheUserWhoClaimsThemAndFollowTheActive
     Start();
     user().Click("email");
     user().Key(Qt::Key_A, Qt::ControlModifier);
-    user().Type("ada@example.org");
+    user().Type("Ada@example.org");
     user().Screenshot("favourites-question");
     user().Click("Keep your favourites?");
     user().Click("keepFavorites");

@@ -10,7 +10,9 @@
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/loading/LoadingWindow.h"
+#include "ui/util/Extensions.h"
 
+#include <QQuickWindow>
 #include <gmock/gmock.h>
 
 namespace movra::test {
@@ -201,6 +203,33 @@ TEST_F(DownloadJourney, F5BringsTheServersChangesOnceAndTheWindowShowsProgress)
     server.ClearFaults();
     user().Find("mode1");
     EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains("105"); }));
+}
+
+TEST_F(DownloadJourney, TheCatalogueAndItsWindowsCutNoTextInTheOtherLanguages)
+{
+    for (const QString language : {"ru", "kk", "ar"}) {
+        const auto look = [&](const QString& screen) {
+            Advance(0.5);
+            user().Screenshot(screen + '-' + language);
+            for (const QQuickItem* item : ui::Extensions::GetAllChildren(*stage().Window().contentItem())) {
+                EXPECT_FALSE(item->isVisible() && item->property("truncated").toBool())
+                    << item->property("text").toString().toStdString();
+            }
+        };
+        Start(language);
+        const CourseCellView* engine = Tile(user(), Course(Sample::Engine)->GetName());
+        look("menu");
+        user().Click(engine);
+        user().Find("relatedStrip");
+        look("course-window");
+        user().Click("closeButton");
+        user().WaitUntilGone("closeButton");
+        user().Click("downloads");
+        user().Find("check_box_outline_blank");
+        look("downloads-available");
+        user().Click("queueTab");
+        look("downloads-queue");
+    }
 }
 
 TEST_F(DownloadJourney, TheBulkRunFetchesEverythingAndEndsAtAFailure)

@@ -43,8 +43,8 @@ Rectangle {
             anchors { left: grid.left; leftMargin: grid.inset; top: parent.top; topMargin: Theme.padding }
             spacing: Theme.gap
 
-            SearchField { objectName: "search"; width: 480; placeholderId: TextId.SearchCourses; CourseSearch {} }
-            Dropdown { objectName: "sort"; width: 344; icon: "sort"; CourseSorting {} }
+            SearchField { objectName: "search"; width: 432; placeholderId: TextId.SearchCourses; CourseSearch {} }
+            Dropdown { objectName: "sort"; width: 392; icon: "sort"; CourseSorting {} }
         }
         CatalogSideBar {
             id: sideBar

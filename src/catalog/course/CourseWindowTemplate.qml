@@ -38,7 +38,7 @@ CourseWindow {
                 }
                 ScrollView {
                     Layout.preferredWidth: 848
-                    Layout.preferredHeight: Math.min(implicitHeight, related.visible ? 172 : 400)
+                    Layout.preferredHeight: Math.min(implicitHeight, related.visible ? 128 : 400)
 
                     RichLabel { width: parent.width; markup: window.description }
                 }

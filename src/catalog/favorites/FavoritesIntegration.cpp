@@ -23,10 +23,12 @@ void FavoritesIntegrationWindow::Start()
 
 void FavoritesIntegrationWindow::Confirm()
 {
+    if (IsClosing())
+        return;
     Guarded([this] {
         _email->SaveAsActive();
-        // The field activates a new address only.
-        ui::Personalization::ChangeActiveUser(_email->GetValue());
+        // The field activates a new address only, and stores it in lower case.
+        ui::Personalization::ChangeActiveUser(_email->GetValue().toLower());
         emit OnConfirm();
     });
     Close();

@@ -32,6 +32,7 @@ CourseCellView {
             border.color: face.hovered ? Theme.interactive : Theme.border
         }
         FocusRing { control: face; innerRadius: 20 }
+        Rectangle { anchors.fill: picture; visible: picture.empty; radius: picture.radius; color: Theme.page }
         CroppedRawImage {
             id: picture
 
