@@ -51,6 +51,7 @@ TEST_F(InterfaceJourney, TheSoundIsMutedUnderItsSlider)
 TEST_F(InterfaceJourney, ABugReportKeepsItsDraftIsMailedAndLeavesItsAddressBehind)
 {
     StandIn standIn;
+    standIn.SetTitleData("global_news", "");
     reachability.isReachable = true;
     Start();
     user().Click("bugReportToggle");

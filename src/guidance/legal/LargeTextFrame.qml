@@ -9,8 +9,8 @@ DialogFrame {
     readonly property LargeTextWindow document: parent as LargeTextWindow
     readonly property alias confirmButton: confirm
 
-    width: 1200
-    height: 920
+    width: 1120
+    height: 856
     buttons: Button { id: confirm; objectName: "confirmButton"; kind: Button.Main; textId: TextId.Ok }
 
     ScrollList {
