@@ -42,6 +42,7 @@ CourseWindow {
 
                     RichLabel { width: parent.width; markup: window.description }
                 }
+                RelatedCoursesStrip { id: related; Layout.preferredWidth: 848 }
             }
             ColumnLayout {
                 spacing: Theme.gap
@@ -85,9 +86,8 @@ CourseWindow {
                         }
                     }
                 }
-                PresentationList { id: saved; listHeight: related.visible ? 152 : 312; Layout.fillWidth: true }
+                PresentationList { id: saved; listHeight: 312; Layout.fillWidth: true }
             }
         }
-        RelatedCoursesStrip { id: related; Layout.fillWidth: true }
     }
 }
