@@ -105,6 +105,7 @@ TEST_F(CatalogueJourney, OldFavouritesGoToTheUserWhoClaimsThemAndFollowTheActive
     user().Screenshot("favourites-question");
     user().Click("Keep your favourites?");
     user().Click("keepFavorites");
+    user().Find("Your favourites have been moved");
     user().WaitUntilGone("keepFavorites");
     EXPECT_FALSE(QFile::exists(DataPath("Data/FavoriteCourses.json")));
     EXPECT_EQ(movra::ReadFile(catalog::CourseFavorites::FilePath()),
