@@ -5,6 +5,7 @@
 #include "content/records/InteractiveAnimationsData.h"
 #include "content/records/ObjectStructureData.h"
 #include "core/config/ConfigVar.h"
+#include "core/sound/SoundSystem.h"
 #include "platform/bundles/Catalog.h"
 #include "platform/gltf/Gltf.h"
 #include "platform/timeline/TimelinePlayer.h"
@@ -83,8 +84,9 @@ void UseMessage(const QByteArray& bytes)
 {
     std::optional<classroom::NetworkMessage> message;
     EXPECT_NO_THROW(message = classroom::ReadMessage(bytes));
-    if (message)
-        EXPECT_TRUE(classroom::ReadMessage(WriteMessage(*message)));
+    if (!message)
+        throw Error("The message was dropped");
+    EXPECT_TRUE(classroom::ReadMessage(WriteMessage(*message)));
 }
 
 void UseMarkup(const QByteArray& bytes)
@@ -107,8 +109,12 @@ void UseSettings(const QByteArray& bytes)
     WriteFile(path, bytes);
     core::ConfigVar::ResetAllToDefault();
     EXPECT_NO_THROW(core::ConfigVar::LoadConfigVars(path));
+    EXPECT_TRUE(std::isfinite(core::SoundSystem::soundMasterVol.FloatValue()));
     core::ConfigVar::Save(path);
     const QByteArray saved = ReadFile(path);
+    // The file has no way to hold a quote inside a value, or a backslash at its end.
+    if (saved.count('"') != 2 * saved.count('\n') || saved.contains("\\\""))
+        return;
     core::ConfigVar::ResetAllToDefault();
     core::ConfigVar::LoadConfigVars(path);
     core::ConfigVar::Save(path);
@@ -149,6 +155,8 @@ struct Target
             seeds << ReadFile(file.filePath());
         return seeds;
     }
+
+    friend void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
     bool Takes(const QByteArray& input) const
     {

@@ -42,7 +42,7 @@ void ConfigVar::Store(const QString& value)
 {
     _value = value;
     _intValue = value.toInt();
-    _floatValue = value.toFloat();
+    _floatValue = std::isfinite(value.toFloat()) ? value.toFloat() : 0;
 }
 
 bool ConfigVar::ChangeCheck()
