@@ -135,9 +135,11 @@ QByteArrayList MadeBundles()
 QByteArrayList MadeMessages()
 {
     using classroom::MessageBody;
-    return []<size_t... Index>(std::index_sequence<Index...>) {
+    return []<size_t... Index>(std::index_sequence<Index...>)
+    {
         return QByteArrayList{classroom::WriteMessage(MessageBody(std::in_place_index<Index>))...};
-    }(std::make_index_sequence<std::variant_size_v<MessageBody>>());
+    }
+    (std::make_index_sequence<std::variant_size_v<MessageBody>>());
 }
 
 struct Target

@@ -16,8 +16,24 @@ const Json ODD_VALUES = Json::parse(R"([null, true, [], {}, [[]], [null], "", " 
     18446744073709551615, 0.5, -0.0, 1e-45, 1e-20, 1e19, 3e38, -3e38, 1e308, 5120, 5121, 5123, 5125, "VEC4", "MAT4",
     "CUBICSPLINE", "STEP", "rotation", "scale", "box", "folder", "file"])");
 
-const QByteArrayList ODD_PIECES{"\"", "\n", "\r", "\\", "<", ">", "</", "-", "%", "nan", "inf", "e38", "9999999999",
-                                "\xed\xa0\x80", "\xef\xbb\xbf", "\xff\xff\xff\xff", "\xff\xff\x7f\x7f", {4, 0}};
+const QByteArrayList ODD_PIECES{"\"",
+                                "\n",
+                                "\r",
+                                "\\",
+                                "<",
+                                ">",
+                                "</",
+                                "-",
+                                "%",
+                                "nan",
+                                "inf",
+                                "e38",
+                                "9999999999",
+                                "\xed\xa0\x80",
+                                "\xef\xbb\xbf",
+                                "\xff\xff\xff\xff",
+                                "\xff\xff\x7f\x7f",
+                                {4, 0}};
 
 void CollectValues(Json& value, std::vector<Json*>& values)
 {

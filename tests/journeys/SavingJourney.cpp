@@ -1,6 +1,7 @@
 #include "catalog/favorites/CourseFavorites.h"
 #include "core/settings/LocalSettings.h"
 #include "platform/bundles/BundleSystem.h"
+#include "platform/runtime/Async.h"
 #include "platform/system/Installation.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/SystemPaths.h"
@@ -47,6 +48,7 @@ public:
         switch (what) {
         case Saved::Presentation:
             _slides.CreateNewPresentation(Sample::Engine);
+            _slides.LoadedPresentation()->AddSlide();
             _slides.LoadedPresentation()->ReadCurrentSlide()->text = QString(100'000, isNew ? 'n' : 'o');
             return _slides.SavePresentationToFile(PathOf(what));
         case Saved::Settings:
@@ -87,6 +89,7 @@ class SavingJourney : public Journey
 protected:
     static void KeepFilesIn(const QString& folder)
     {
+        qputenv("HOME", folder.toUtf8());
         qputenv("XDG_DATA_HOME", (folder + "/data").toUtf8());
         qputenv("XDG_CONFIG_HOME", (folder + "/config").toUtf8());
         Installation::Current().Reload();
@@ -111,8 +114,9 @@ protected:
         }
     }
 
-    bool IsOld(Saved what) { return Fingerprint(_files[what].path) == _files[what].oldOne; }
-    bool IsNew(Saved what) { return Fingerprint(_files[what].path) == _files[what].newOne; }
+    QString PathOf(Saved what) { return _files[what].path; }
+    bool IsOld(Saved what) { return Fingerprint(PathOf(what)) == _files[what].oldOne; }
+    bool IsNew(Saved what) { return Fingerprint(PathOf(what)) == _files[what].newOne; }
 
     void ExpectTheMenu()
     {
@@ -133,7 +137,7 @@ private:
 };
 
 /// Runs the current test as a process that does nothing but save, and kills that `delay` after it has begun to.
-void KillWhileSaving(Saved what, std::chrono::microseconds delay)
+void KillWhileSaving(Saved what, const QString& path, std::chrono::microseconds delay)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("MOVRA_SAVER", QString::number(int(what)));
@@ -143,8 +147,10 @@ void KillWhileSaving(Saved what, std::chrono::microseconds delay)
     // Without the whole name of its suite it starts no display.
     saver.start(QCoreApplication::applicationFilePath(),
                 {QString("--gtest_filter=Saving*.") + testing::UnitTest::GetInstance()->current_test_info()->name()});
-    for (QByteArray output; !output.contains("saving\n"); output += saver.readAll())
-        ASSERT_TRUE(saver.waitForReadyRead(-1)) << output.data() << saver.readAllStandardError().data();
+    QByteArray output;
+    while (!output.contains(" is saved") && saver.waitForReadyRead(-1))
+        output += saver.readAll();
+    EXPECT_TRUE(output.contains(path.toUtf8())) << output.left(2000).data() << saver.readAllStandardError().data();
     QThread::usleep(delay.count());
     saver.kill();
     saver.waitForFinished(-1);
@@ -157,7 +163,7 @@ void KillWhileSaving(Saved what, std::chrono::microseconds delay)
     Saver saver;
     for (bool isNew = true;; isNew = !isNew) {
         saver.Save(what, isNew);
-        std::puts("saving");
+        std::printf("%s is saved\n", qUtf8Printable(saver.PathOf(what)));
         std::fflush(stdout);
     }
 }
@@ -176,7 +182,7 @@ TEST_F(SavingJourney, AKillLeavesTheOldFileOrTheNewOne)
     const int rounds = std::max(1, qEnvironmentVariableIntValue("MOVRA_KILLS") / int(EVERYTHING.size()));
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         for (const Saved what : EVERYTHING) {
-            KillWhileSaving(what, std::chrono::microseconds(random() % 100'000));
+            KillWhileSaving(what, PathOf(what), std::chrono::microseconds(random() % 100'000));
             EXPECT_TRUE(IsOld(what) || IsNew(what)) << int(what);
         }
         ExpectTheMenu();
@@ -203,7 +209,9 @@ TEST_F(SavingJourney, AFullDiskKeepsTheOldFilesAndSavingWorksOnceThereIsRoom)
         EXPECT_THROW(saver.Save(what, true), Error) << int(what);
         EXPECT_TRUE(IsOld(what)) << int(what);
     }
-    EXPECT_FALSE(QDirIterator(disk, {"*.tmp", "model_*"}, QDir::Files, QDirIterator::Subdirectories).hasNext());
+    WaitForWorkers();
+    QDirIterator halves(disk, {"*.tmp", "model_*"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(halves.hasNext()) << qPrintable(halves.next());
 
     QFile::remove(disk + "/filler");
     for (const Saved what : EVERYTHING) {

@@ -24,7 +24,8 @@ protected:
     {
         const Promise<bool> result;
         (Service<content::IAuthenticationProvider>().*operation)(
-            texts..., &stage(), [result] { result.Resolve(true); }, [result](const QString&) { result.Resolve(false); });
+            texts..., &stage(), [result] { result.Resolve(true); },
+            [result](const QString&) { result.Resolve(false); });
         return Await(result.Wait());
     }
 
@@ -32,7 +33,8 @@ protected:
     QStringList Secrets() const
     {
         QStringList secrets{PASSWORD, WRONG_PASSWORD, "X-Amz-", "Signature="};
-        for (const char* key : {"AWSAccessKeyS3", "AWSSecretKeyS3", "YandexAuthToken", "GoogleAuthToken", "AzureSubKey"})
+        for (const char* key :
+             {"AWSAccessKeyS3", "AWSSecretKeyS3", "YandexAuthToken", "GoogleAuthToken", "AzureSubKey"})
             secrets << ToText(server.UrlData().at(key));
         secrets << ToText(ParseJson(ReadFile(TempPath("stand-in/installation.json"))).at("mail").at("password"));
         const Json players = ParseJson(ReadFile(TempPath("stand-in/accounts.json")));

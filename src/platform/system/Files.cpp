@@ -42,7 +42,8 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
         temporary.close();
         ReplaceFile(temporary.fileName(), path);
     } catch (const Error&) {
-        temporary.remove();
+        // The member function gives up when what is still buffered cannot be written.
+        QFile::remove(temporary.fileName());
         throw;
     }
 }

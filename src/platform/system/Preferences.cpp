@@ -14,8 +14,10 @@ void Preferences::DeleteKey(const QString& key)
 
 void Preferences::Save()
 {
-    _settings.sync();
-    if (_settings.status() == QSettings::AccessError)
+    // A QSettings never forgets a failure, so each attempt gets its own. All of one file share the unsaved changes.
+    QSettings attempt(_settings.fileName(), _settings.format());
+    attempt.sync();
+    if (attempt.status() == QSettings::AccessError)
         throw Error("Can't write " + _settings.fileName());
 }
 
