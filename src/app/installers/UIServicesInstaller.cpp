@@ -5,6 +5,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "guidance/NewsServices.h"
 #include "guidance/settings/SettingsWindow.h"
+#include "guidance/tutorials/TutorialsService.h"
 #include "platform/runtime/Context.h"
 #include "ui/InterfaceServices.h"
 #include "ui/global/GlobalButtons.h"
@@ -26,6 +27,7 @@ void UIServicesInstaller::InstallBindings(Context& context)
     context.Bind<ui::BooksReloader>().Eager();
     context.Bind<ui::AppRestarter>();
     guidance::BindNewsServices(context);
+    context.Bind<guidance::TutorialsService>();
     context.BindFactory<ui::ToggledWindows>([](Context& services) {
         auto windows = services.Make<ui::ToggledWindows>();
         windows->Register(ui::ToggleWindow::Settings, &guidance::CreateSettings);

@@ -28,11 +28,20 @@ Item {
     ConsoleView { anchors.fill: parent }
 
     GlobalButtonBar {
+        id: globalBar
+
         anchors { right: parent.right; top: parent.top; margins: Theme.gapLarge }
 
         OnlineToggle {}
         NotificationsButton {}
+        TrainingCenterToggle { id: trainingToggle; panel: trainingCenter }
         SystemButtons { id: systemButtons }
+    }
+    TrainingCenter {
+        id: trainingCenter
+
+        anchors { right: globalBar.right; top: globalBar.bottom; topMargin: Theme.gap }
+        trainingCenterToggle: trainingToggle
     }
 
     ButtonClicksTracker { ButtonEvent { button: systemButtons.about; buttonName: "about_click" } }

@@ -3,6 +3,7 @@
 #include "app/installers/Installers.h"
 #include "app/start/Bootstrap.h"
 #include "core/scenes/SceneLoader.h"
+#include "guidance/tutorials/TutorialsService.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/stage/Stage.h"
 
@@ -31,13 +32,18 @@ void BuildMainMenu(Scene& scene)
     Stage& stage = scene.Services().Get<Stage>();
     stage.Instantiate("app/scenes/MainMenuScene.qml", scene);
     stage.Instantiate("ui/developer/DeveloperPanel.qml", scene);
+    stage.Instantiate("guidance/lessons/MenuTutorials.qml", scene, stage.OverlayLayer());
 }
 
 template <class ModeInstaller> void BuildModeScene(Scene& scene)
 {
     ModeInstaller::InstallBindings(scene.Services());
     CourseServicesInstaller::InstallBindings(scene.Services());
-    scene.Services().Get<Stage>().Instantiate("app/scenes/" + scene.Name() + "Scene.qml", scene);
+    Stage& stage = scene.Services().Get<Stage>();
+    stage.Instantiate("app/scenes/" + scene.Name() + "Scene.qml", scene);
+    // No tutorial begins in a course.
+    if (scene.Services().Get<guidance::TutorialsService>().IsAnyTutorialActive())
+        stage.Instantiate("guidance/lessons/CourseTutorials.qml", scene, stage.OverlayLayer());
 }
 
 } // namespace

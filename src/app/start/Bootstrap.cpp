@@ -15,6 +15,7 @@
 #include "core/settings/ILocalSettings.h"
 #include "core/sound/SoundSystem.h"
 #include "core/texts/TextFieldData.h"
+#include "guidance/tutorials/TutorialsService.h"
 #include "guidance/update/UpdateManager.h"
 #include "platform/runtime/Async.h"
 #include "platform/runtime/SceneManager.h"
@@ -78,6 +79,7 @@ Task<> Bootstrap::Run()
         loadingWindow->Close();
     NoteFirstStart();
     co_await UpdateCatalogs();
+    Get<guidance::TutorialsService>().Init();
     co_await Get<core::SceneLoader>().LoadMainMenu();
     Log::Print("Start-up finished");
 }

@@ -45,6 +45,7 @@ CourseWindow {
                 RelatedCoursesStrip { id: related; Layout.preferredWidth: 848 }
             }
             ColumnLayout {
+                objectName: "courseModes"
                 spacing: Theme.gap
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true

@@ -29,7 +29,7 @@ Card {
                 objectName: "folderChain"
                 spacing: Theme.gapSmall
 
-                FolderDropdown { id: rootFolders }
+                FolderDropdown { id: rootFolders; objectName: "rootFolders" }
             }
             SectionTitle { textId: TextId.ShowOnly; Layout.topMargin: Theme.gapSmall }
             ColumnLayout {

@@ -36,6 +36,7 @@ public:
     void HighlightTargetUIObject(QQuickItem* target);
     void Hide();
 
+    QQuickItem* Target() const { return _target; }
     bool IsShown() const { return _shown; }
     const QRectF& Hole() const { return _hole; }
 

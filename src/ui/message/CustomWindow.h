@@ -28,6 +28,7 @@ struct CustomWindowData
     std::function<void()> OnCloseEvent{};
     std::function<void()> OnOutsideClickEvent{};
     bool CloseOnOutsideClick = false;
+    bool HasCloseButton = false;
 };
 
 /// The message box: a title, a text and a row of buttons.
@@ -37,11 +38,13 @@ class CustomWindow : public Window<CustomWindowData>
     QML_ELEMENT
     Q_PROPERTY(QString title READ Title NOTIFY Changed)
     Q_PROPERTY(QString text READ Text NOTIFY Changed)
+    Q_PROPERTY(bool closable READ IsClosable NOTIFY Changed)
     Q_PROPERTY(QQuickItem* buttonRow MEMBER _buttonRow)
 
 public:
     QString Title() const { return Data() ? Data()->Title : QString(); }
     QString Text() const { return Data() ? Data()->Text : QString(); }
+    bool IsClosable() const { return Data() && Data()->HasCloseButton; }
 
 protected:
     void Init() override;

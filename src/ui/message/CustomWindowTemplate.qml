@@ -11,7 +11,7 @@ CustomWindow {
         id: frame
         width: Math.min(box.width - 64, Math.max(760, buttonRow.implicitWidth + 80))
         title: box.title
-        closable: false
+        closable: box.closable
 
         ScrollView {
             visible: box.text !== ""

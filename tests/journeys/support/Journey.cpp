@@ -10,6 +10,12 @@ namespace movra::test {
 
 using core::SceneLoader;
 
+namespace {
+
+constexpr auto TUTORIALS_PROGRESS = "TutorialsProgress.json";
+
+} // namespace
+
 struct Journey::Process
 {
     explicit Process(Journey& journey)
@@ -36,6 +42,7 @@ struct Journey::Process
 Journey::Journey()
 {
     reachability.isReachable = false;
+    WriteFile(DataPath(TUTORIALS_PROGRESS), R"({"Tutorials":{"Intro":{"State":2}}})");
 }
 
 Journey::~Journey() = default;
@@ -68,6 +75,11 @@ void Journey::Configure(const QString& name, const QString& value)
     const QString path = DataPath("user.cfg");
     const QByteArray earlier = QFileInfo::exists(path) ? ReadFile(path) : QByteArray();
     WriteFile(path, earlier + (name + " \"" + value + "\"\n").toUtf8());
+}
+
+void Journey::ForgetTutorials()
+{
+    QFile::remove(DataPath(TUTORIALS_PROGRESS));
 }
 
 QString Journey::DataPath(const QString& relativePath)

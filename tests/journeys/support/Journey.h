@@ -27,6 +27,8 @@ protected:
 
     /// Adds a variable to "user.cfg", for the next launch.
     static void Configure(const QString& name, const QString& value);
+    /// The user of a journey has been through the introduction, unless this is called before the launch.
+    static void ForgetTutorials();
     static QString DataPath(const QString& relativePath = {});
 
     /// Waits until that scene is the one loaded last; throws when it never is.
