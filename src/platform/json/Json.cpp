@@ -231,14 +231,15 @@ qint64 ToInteger(const Json& value)
 
 double ToNumber(const Json& value)
 {
-    if (value.is_number())
-        return value.get<double>();
     if (value.is_boolean())
         return value.get<bool>() ? 1 : 0;
-    bool isNumber = false;
-    const double number = value.is_string() ? ToText(value).toDouble(&isNumber) : 0;
-    if (!isNumber || !std::isfinite(number))
+    bool isNumber = value.is_number();
+    const double number = value.is_string() ? ToText(value).toDouble(&isNumber) : isNumber ? value.get<double>() : 0;
+    if (!isNumber)
         throw JsonError("A number was expected");
+    // Most records keep floats, in which a larger number would be infinite.
+    if (!std::isfinite(static_cast<float>(number)))
+        throw JsonError("A number is out of range");
     return number;
 }
 
