@@ -34,7 +34,7 @@ TEST_F(CatalogueBench, FiveThousandCourses)
     auto& controller = Service<CourseSelectionController>();
     Report("catalogue.5000.show", Milliseconds([&] { test::Await(controller.LoadLibrariesAndCourses(true)); }), "ms");
 
-    auto* search = qobject_cast<ui::InputField*>(user().Find("search"));
+    auto* search = user().Find<ui::InputField>();
     double slowest = 0;
     for (const char* text : {"c", "course", "course 4", "course 49", "course 499", "course 4", "c", ""})
         slowest = std::max(slowest, WithFrame([&] { search->SetText(text); }));
