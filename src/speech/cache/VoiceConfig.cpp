@@ -29,7 +29,8 @@ std::optional<VoiceConfig> VoiceConfig::Load(const QString& path)
 
 const LanguageVoiceData* VoiceConfig::Find(const std::vector<LanguageVoiceData>& voices, const QString& localeCode)
 {
-    const auto found = std::ranges::find_if(voices, [&](const auto& voice) { return voice.LangCode.startsWith(localeCode); });
+    const auto found =
+        std::ranges::find_if(voices, [&](const auto& voice) { return voice.LangCode.startsWith(localeCode); });
     return found == voices.end() ? nullptr : &*found;
 }
 
