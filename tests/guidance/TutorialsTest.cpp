@@ -138,6 +138,8 @@ TEST_F(TutorialsTest, ADialogEndsItsTutorialAtMostOncePerShowing)
 {
     Run(R"(DialogTutorialStep { objectName: "dialog"; titleTextCode: TextId.WelcomeTitle
         messageTextCode: TextId.WelcomeText; buttonTextCode: TextId.StartTutorial; closeButtonSkipsTutorial: true })");
+    RunAgain();
+    EXPECT_TRUE(changes.empty()) << "A restart over the open box is no skip";
     user.Click("Start");
     RunAgain();
     user.Click("closeButton");

@@ -82,6 +82,10 @@ TEST_F(TutorialsJourney, TheIntroLeadsFromTheMenuThroughTheGesturesOnce)
     Start();
     user().Click("Start");
     ReadAndGoOn("Choose a library", "catalogSideBar", "filters");
+    Read("type a part");
+    user().Click("search");
+    user().Type("no such course");
+    user().WaitUntilGone("courseTile");
     ReadAndGoOn("type a part", "search");
     Read("in the settings");
     user().Click("settingsToggle");

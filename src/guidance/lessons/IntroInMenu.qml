@@ -26,6 +26,8 @@ TutorialStarter {
     BubbleStep { textCode: TextId.IntroSearch; targetRetrieve: StaticTargetRetrieve { target: "search" } }
     BubbleStep { textCode: TextId.IntroSettings; targetRetrieve: StaticTargetRetrieve { target: "settingsToggle" } }
     BubbleStep { textCode: TextId.IntroTrainingCenter; targetRetrieve: StaticTargetRetrieve { target: "trainingCenterToggle" } }
+    // Trying the filters or the search out may have left no course to open.
+    ShowAllCoursesStep {}
     OpenCourseTutorialStep {
         anchors.fill: parent
         textPopup: courseBubble

@@ -1,8 +1,9 @@
 import QtQuick
 import Movra.Guidance
 
-/// Takes back the main menu's folder and filters.
+/// Takes back the main menu's folder, search and filters.
 ResetMainMenuFiltersTutorialStep {
     librariesDropdown: "rootFolders"
+    searchField: "search"
     filtrationToggles: ["filterStructure", "filterAnimation", "filterDownloaded", "filterFavorites", "filterPresentations"]
 }

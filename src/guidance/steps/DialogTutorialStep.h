@@ -12,11 +12,11 @@ namespace movra::guidance {
 class TutorialsService;
 
 /// Shows a message box. Its button goes on; closing it in another way goes on or skips the tutorial.
-class DialogTutorialStep : public ITutorialStep
+class DialogTutorialStep : public ISkipableTutorialStep
 {
     Q_OBJECT
     QML_ELEMENT
-    MOVRA_INJECT(ITutorialStep)
+    MOVRA_INJECT(ISkipableTutorialStep)
     Q_PROPERTY(int titleTextCode MEMBER _titleTextCode)
     Q_PROPERTY(int messageTextCode MEMBER _messageTextCode)
     Q_PROPERTY(int buttonTextCode MEMBER _buttonTextCode)
@@ -25,6 +25,7 @@ class DialogTutorialStep : public ITutorialStep
 public:
     void Inject(ui::WindowFactory& windowFactory, TutorialsService& tutorialsService);
     void Proceed(StepCallback finishCallback) override;
+    void Skip() override { CloseBox(); }
 
 private:
     void GoOn();

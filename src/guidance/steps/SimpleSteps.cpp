@@ -9,6 +9,7 @@
 #include "platform/runtime/Async.h"
 #include "scene/loading/ContentStatusService.h"
 #include "scene/modes/ModeStarter.h"
+#include "ui/controls/InputField.h"
 #include "ui/controls/Toggle.h"
 
 namespace movra::guidance {
@@ -39,6 +40,8 @@ void ResetMainMenuFiltersTutorialStep::Proceed(StepCallback finishCallback)
     RequireControl<catalog::CourseGroupDropdown>(*this, _librariesDropdown).ResetSelection();
     for (const QString& name : std::as_const(_filtrationToggles))
         RequireControl<ui::Toggle>(*this, name).SetIsOn(false);
+    if (auto* search = FindControl<ui::InputField>(*this, _searchField))
+        search->SetText({});
     // With nothing to reset the grid would stay scrolled, and a later step would miss its first row.
     CourseGrid(*this).UpdateList(_selectionController->ShownCourses());
     finishCallback();

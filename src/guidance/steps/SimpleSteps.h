@@ -56,6 +56,7 @@ class ResetMainMenuFiltersTutorialStep : public ITutorialStep
     MOVRA_INJECT(ITutorialStep)
     Q_PROPERTY(QString librariesDropdown MEMBER _librariesDropdown)
     Q_PROPERTY(QStringList filtrationToggles MEMBER _filtrationToggles)
+    Q_PROPERTY(QString searchField MEMBER _searchField)
 
 public:
     void Inject(catalog::CourseSelectionController& controller) { _selectionController = &controller; }
@@ -65,6 +66,7 @@ private:
     catalog::CourseSelectionController* _selectionController = nullptr;
     QString _librariesDropdown;
     QStringList _filtrationToggles;
+    QString _searchField;
 };
 
 /// Waits until the download status of every course is known; a failure ends the run here.

@@ -32,6 +32,8 @@ void TutorialStarter::StartTutorial()
                 QString("%1 in the tutorial %2 is no step").arg(child->metaObject()->className(), _tutorialName));
         steps.emplace_back(step);
     }
+    // First, or an earlier run would take the closing of its message box for the user's answer.
+    _tutorialsService->StopController();
     _windowFactory->CloseAllActiveWindows();
     _tutorialsService->StartTutorial(_tutorialName, std::move(steps));
 }

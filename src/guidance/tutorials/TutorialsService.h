@@ -30,6 +30,8 @@ public:
     bool ShouldStartTutorial(const QString& tutorialName, bool isAutostart) const;
     /// Skips another tutorial that is active. Throws for a name that the catalogue lacks.
     void StartTutorial(const QString& tutorialName, TutorialSteps tutorialSteps);
+    /// Abandons the running step and records nothing; the tutorial stays active.
+    void StopController();
     /// These two do nothing while no tutorial is active.
     void SkipCurrentTutorial();
     void SetTutorialFinished();
@@ -44,7 +46,6 @@ private:
     Task<> LoadFinishedTutorials();
     Task<> SaveTutorialsProgress();
     TutorialProgressState Record(TutorialStates state);
-    void StopController();
 
     core::DirectoryPath& _directoryPath;
     TutorialsProgress _tutorialsProgress;
