@@ -18,6 +18,7 @@
 #include "ui/util/Random.h"
 
 #include <QFileInfo>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <gmock/gmock.h>
 
@@ -205,6 +206,34 @@ TEST_F(ExercisesJourney, AnExerciseCancelledWhileTheModelComesApartLeavesItAssem
     user().Find<TrialSelect>()->End();
     EXPECT_TRUE(RunUntil([this] { return !Course().IsModelAssembled(); }));
     EXPECT_TRUE(RunUntil([this] { return Course().IsModelAssembled(); }));
+}
+
+TEST_F(ExercisesJourney, AModelWhosePartsDoNotTouchIsNotOfferedForAssembly)
+{
+    Open(Sample::Acrylonitrile);
+    user().Click("testLeft");
+    user().Find("selectTrial");
+    EXPECT_TRUE(user().Sees("labelsTrial") && !user().Sees("assemblyTrial"));
+}
+
+TEST_F(ExercisesJourney, ARestartAndTheWindowsCloseButtonAskAboutTheAnswers)
+{
+    Open(Sample::Engine);
+    Begin("selectTrial");
+    user().Click("skipPart");
+    stage().Window().close();
+    Answer("Cancel");
+    Service<core::SceneLoader>().ReloadScenes();
+    Answer("Cancel");
+    EXPECT_TRUE(user().Sees("1/12") && !device.hasQuit);
+
+    Service<core::SceneLoader>().ReloadScenes();
+    Answer("Yes");
+    user().Click(QPoint(640, 690));
+    user().Click("accept");
+    WaitForScene("Main menu");
+    ASSERT_EQ(urlOpener.opened.size(), 1);
+    EXPECT_THAT(PdfText(urlOpener.opened.front().toLocalFile()), HasSubstr("Skipped"));
 }
 
 TEST_F(ResultsJourney, LeavingOffersAReportThatIsWrittenMailedAndOpened)

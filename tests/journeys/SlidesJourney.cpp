@@ -8,6 +8,7 @@
 #include "slides/files/ISlidesFilesRegistry.h"
 #include "slides/files/SlidesLoader.h"
 #include "study/playback/AnimationPlaybackController.h"
+#include "tests/exercises/support/Pdf.h"
 #include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
@@ -217,7 +218,7 @@ TEST_F(SlidesJourney, EveryWayOutAsksAboutUnsavedChanges)
     Fly("addSlide");
     stage().Window().close();
     Answer("No");
-    EXPECT_TRUE(device.hasQuit);
+    EXPECT_TRUE(RunUntil([&] { return device.hasQuit; }));
 }
 
 TEST_F(SlidesJourney, TheOpenButtonReplacesThePresentationOnlyWithOneThatCanBeShown)
@@ -330,6 +331,11 @@ TEST_F(SlidesJourney, QuestionsAreWrittenPreviewedAndAskedInTheOrderOfTheSlides)
     Fly("saveQuestion");
 
     Fly("testLeft");
+    Presentation().SwitchToSlide(2);
+    Advance(0.6);
+    EXPECT_TRUE(user().Sees("slideStrip") && !user().Sees("skipRight")) << "an aborted quiz gives the controls back";
+
+    Fly("testLeft");
     EXPECT_TRUE(user().Sees("How many atoms has a molecule of water?"));
     EXPECT_FALSE(user().Sees("slideStrip") || user().Sees("playPresentation") || user().Sees("questionPreview"));
     user().Screenshot("slides-quiz");
@@ -353,10 +359,20 @@ TEST_F(SlidesJourney, QuestionsAreWrittenPreviewedAndAskedInTheOrderOfTheSlides)
     EXPECT_TRUE(user().Sees("addText") && !user().Sees("questionPreview"));
 
     // First the results of the quiz, then the slides, and each only once.
-    user().Key(Qt::Key_Escape);
-    user().Click("No");
+    user().Click("openPresentation");
+    user().Find("Save your results as a PDF report?");
+    user().Click("Cancel");
+    user().WaitUntilGone("Cancel");
+    Service<core::SceneLoader>().ReloadScenes();
+    user().Click("Yes");
+    user().WaitUntilGone("Yes");
+    user().Click(OUTSIDE);
+    user().Click("accept");
     Answer("No");
     WaitForScene("Main menu");
+    ASSERT_EQ(urlOpener.opened.size(), 1);
+    const std::string report = PdfText(urlOpener.opened.front().toLocalFile());
+    EXPECT_THAT(report, testing::AllOf(testing::HasSubstr("Water is an element."), testing::HasSubstr("Three")));
 }
 
 TEST_F(SlidesJourney, TheCourseWindowRenamesRevealsAndDeletesAndTheFilterFollows)

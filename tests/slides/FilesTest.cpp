@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 #include "core/files/FileHandler.h"
+#include "core/scenes/PreSceneClose.h"
 #include "slides/files/PresentationEventsTracker.h"
 #include "slides/files/SavePresentationWindow.h"
 #include "slides/files/SlidesFilesRegistry.h"
@@ -28,6 +29,7 @@ protected:
     {
         context.BindInstance<ui::IFileDialogs>(dialogs);
         context.Bind<ISlidesFilesRegistry, SlidesFilesRegistry>();
+        context.Bind<core::PreSceneClose>();
         context.Bind<SlidesLoader>();
         context.Bind<SlidesFilesUI>();
         context.BindFactory<OptionMenuFactory>(

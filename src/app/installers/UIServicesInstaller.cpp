@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 
 #include "core/console/Console.h"
+#include "core/scenes/ExitGuard.h"
 #include "core/scenes/PreSceneClose.h"
 #include "core/scenes/SceneLoader.h"
 #include "guidance/NewsServices.h"
@@ -21,6 +22,7 @@ void UIServicesInstaller::InstallBindings(Context& context)
     context.Bind<core::Console>();
     context.Bind<core::SceneLoader>();
     context.Bind<core::PreSceneClose>();
+    context.Bind<core::ExitGuard>().Eager();
     ui::BindInterfaceServices(context);
     context.Bind<ui::EmailProvider>().Initialized();
     context.Bind<ui::GlobalButtons>().Ticked();

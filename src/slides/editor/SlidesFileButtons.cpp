@@ -3,6 +3,7 @@
 #include "content/books/ICourseListProvider.h"
 #include "core/config/AppData.h"
 #include "core/log/Log.h"
+#include "core/scenes/PreSceneClose.h"
 #include "scene/loading/ContentStatusService.h"
 #include "scene/loading/CourseLoadingStarter.h"
 #include "slides/files/SlidesFilesUI.h"
@@ -11,20 +12,23 @@
 namespace movra::slides {
 
 void SlidesFileButtons::Inject(SlidesFilesUI& files, SlidesLoader& loader, content::ICourseListProvider& courses,
-                               scene::ContentStatusService& contentStatus, scene::CourseLoadingStarter& courseStarter)
+                               scene::ContentStatusService& contentStatus, scene::CourseLoadingStarter& courseStarter,
+                               core::PreSceneClose& preSceneClose)
 {
     _files = &files;
     _loader = &loader;
     _courses = &courses;
     _contentStatus = &contentStatus;
     _courseStarter = &courseStarter;
+    _preSceneClose = &preSceneClose;
 }
 
 void SlidesFileButtons::Awake()
 {
     connect(_saveButton, &ui::Button::Clicked, this, [this] { _files->StartSavingEvent(); });
     connect(_openButton, &ui::Button::Clicked, this, [this] {
-        _files->CheckPresentationHasUnsavedChanges([self = QPointer(this)] {
+        // Before the file is loaded: whoever chooses to stay goes on with the presentation that is on screen.
+        _preSceneClose->Leave([self = QPointer(this)] {
             if (self)
                 self->Pick();
         });

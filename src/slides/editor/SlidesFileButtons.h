@@ -7,6 +7,9 @@
 namespace movra::content {
 class ICourseListProvider;
 }
+namespace movra::core {
+class PreSceneClose;
+}
 namespace movra::scene {
 class ContentStatusService;
 class CourseLoadingStarter;
@@ -28,7 +31,8 @@ class SlidesFileButtons : public Component
 
 public:
     void Inject(SlidesFilesUI& files, SlidesLoader& loader, content::ICourseListProvider& courses,
-                scene::ContentStatusService& contentStatus, scene::CourseLoadingStarter& courseStarter);
+                scene::ContentStatusService& contentStatus, scene::CourseLoadingStarter& courseStarter,
+                core::PreSceneClose& preSceneClose);
 
 private:
     void Awake() override;
@@ -40,6 +44,7 @@ private:
     content::ICourseListProvider* _courses = nullptr;
     scene::ContentStatusService* _contentStatus = nullptr;
     scene::CourseLoadingStarter* _courseStarter = nullptr;
+    core::PreSceneClose* _preSceneClose = nullptr;
     ui::Button* _saveButton = nullptr;
     ui::Button* _openButton = nullptr;
 };

@@ -32,6 +32,11 @@ void PreparerPresentationQuiz::OnEnable()
     connect(_quizTest, &QuizTest::OnMultiQuestionBegin, this, &PreparerPresentationQuiz::PrepareMultipleQuestions);
     connect(&QuizTest::Events(), &QuizEvents::OnMultiQuestionEnd, this,
             &PreparerPresentationQuiz::UnprepareMultipleQuestions);
+    connect(&QuizTest::Events(), &QuizEvents::OnAbort, this, [this] {
+        // A slide's own question is aborted at every switch, and has hidden nothing.
+        if (_isPrepared)
+            UnprepareMultipleQuestions();
+    });
 }
 
 void PreparerPresentationQuiz::OnDisable()
@@ -42,6 +47,7 @@ void PreparerPresentationQuiz::OnDisable()
 
 void PreparerPresentationQuiz::PrepareMultipleQuestions()
 {
+    _isPrepared = true;
     _skipButtons->setVisible(true);
     _regimes->HideToggle(Type::Draw, true, true);
     _regimes->HideToggle(Type::Question, true, true);
@@ -59,6 +65,7 @@ void PreparerPresentationQuiz::PrepareMultipleQuestions()
 
 void PreparerPresentationQuiz::UnprepareMultipleQuestions()
 {
+    _isPrepared = false;
     _regimes->ShowAll();
     if (Editor()->IsActive())
         _regimes->HideToggle(Type::Draw, true, true);

@@ -40,6 +40,7 @@ private:
 
     scene::RegimesPresentation* _regimes = nullptr;
     QQuickItem* _skipButtons = nullptr;
+    bool _isPrepared = false;
     exercises::QuizTest* _quizTest = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "slides/saved/PresentationView.h"
 
+#include "core/scenes/PreSceneClose.h"
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
 #include "platform/runtime/Ownership.h"
@@ -36,7 +37,8 @@ QString DeleteText()
 } // namespace
 
 void PresentationView::Inject(ui::WindowFactory& windows, OptionMenuFactory& menus, SlidesFilesUI& files,
-                              ISlidesFilesRegistry& registry, FileRevealer& revealer, IDevice& device)
+                              ISlidesFilesRegistry& registry, FileRevealer& revealer, IDevice& device,
+                              core::PreSceneClose& preSceneClose)
 {
     _windows = &windows;
     _menus = &menus;
@@ -44,6 +46,7 @@ void PresentationView::Inject(ui::WindowFactory& windows, OptionMenuFactory& men
     _registry = &registry;
     _revealer = &revealer;
     _device = &device;
+    _preSceneClose = &preSceneClose;
 }
 
 void PresentationView::Awake()
@@ -57,8 +60,8 @@ void PresentationView::Awake()
 
 void PresentationView::Play()
 {
-    // The list can be opened over a presentation that is being edited.
-    _files->CheckPresentationHasUnsavedChanges([self = QPointer(this)] {
+    // The list can be opened over a course, and whoever chooses to stay there keeps the open presentation.
+    _preSceneClose->Leave([self = QPointer(this)] {
         if (self)
             self->_files->TryLoadingPresentationFile(self->Data()->path);
     });

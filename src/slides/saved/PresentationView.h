@@ -10,6 +10,9 @@
 namespace movra {
 class IDevice;
 }
+namespace movra::core {
+class PreSceneClose;
+}
 namespace movra::ui {
 class WindowFactory;
 }
@@ -37,7 +40,8 @@ class PresentationView : public ui::View<PresentationMetadata>
 
 public:
     void Inject(ui::WindowFactory& windows, OptionMenuFactory& menus, SlidesFilesUI& files,
-                ISlidesFilesRegistry& registry, FileRevealer& revealer, IDevice& device);
+                ISlidesFilesRegistry& registry, FileRevealer& revealer, IDevice& device,
+                core::PreSceneClose& preSceneClose);
 
     /// Ending it renames the file, or brings the old name back.
     void StartRenameMode(bool isRenaming);
@@ -58,6 +62,7 @@ private:
     ISlidesFilesRegistry* _registry = nullptr;
     FileRevealer* _revealer = nullptr;
     IDevice* _device = nullptr;
+    core::PreSceneClose* _preSceneClose = nullptr;
     ui::InputField* _name = nullptr;
     ui::Button* _play = nullptr;
     ui::Button* _acceptName = nullptr;
