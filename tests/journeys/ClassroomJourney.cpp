@@ -6,6 +6,7 @@
 #include "tests/classroom/support/Peer.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "tests/journeys/support/Steps.h"
 
 #include <gmock/gmock.h>
 
@@ -27,18 +28,6 @@ struct RoamingPeer : Peer
 
     ServerReceiver receiver;
 };
-
-void OpenLobby(User& user)
-{
-    user.Click("testLeft");
-    user.Click("onlineQuiz");
-    user.WaitUntilGone("onlineQuiz");
-}
-
-QString TextOf(const User& user, const QString& name)
-{
-    return user.VisibleText(user.Find(name)).simplified();
-}
 
 void TypeCommands(User& user, const QStringList& commands)
 {

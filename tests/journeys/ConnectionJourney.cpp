@@ -5,7 +5,6 @@
 #include "scene/loading/CourseLoadingStarter.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
-#include "ui/controls/Toggle.h"
 #include "ui/message/CustomWindow.h"
 
 #include <gmock/gmock.h>
@@ -15,17 +14,6 @@ namespace {
 
 struct ConnectionJourney : OnlineJourney
 {
-    /// Waits until the toggle looks "on", "off" or "dimmed".
-    bool ToggleShows(const QString& expected, Duration limit = 60s)
-    {
-        const auto* toggle = qobject_cast<ui::Toggle*>(user().Find("onlineModeToggle"));
-        return RunUntil(
-            [&] {
-                return (toggle->opacity() < 1 ? "dimmed" : toggle->IsOn() ? "on" : "off") == expected;
-            },
-            limit);
-    }
-
     bool KnowsTheEngine()
     {
         return Await(Service<content::ICourseListProvider>().GetCourses()).Contains(Sample::Engine)

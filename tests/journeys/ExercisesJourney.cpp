@@ -7,12 +7,12 @@
 #include "platform/runtime/Async.h"
 #include "platform/system/Files.h"
 #include "platform/world/Node.h"
-#include "scene/parts/ObjectCollidersController.h"
 #include "scene/parts/SelectionController.h"
 #include "speech/voiceover/IVoiceoverManager.h"
 #include "study/sockets/SocketController.h"
 #include "tests/exercises/support/Pdf.h"
 #include "tests/journeys/support/CourseJourney.h"
+#include "tests/journeys/support/Examinee.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/util/Random.h"
@@ -29,7 +29,7 @@ using namespace test;
 using namespace std::string_literals;
 using testing::HasSubstr;
 
-template <class Base> class Exercises : public Base
+template <class Base> class Exercises : public Examinee<Base>
 {
 protected:
     using Base::user;
@@ -40,40 +40,12 @@ protected:
         ui::RandomGenerator().seed(1);
     }
 
-    /// Starts an exercise and waits until the model is apart.
-    void Begin(const QString& choice)
-    {
-        user().Click("testLeft");
-        user().Click(choice);
-        ASSERT_TRUE(RunUntil([this] { return !this->Course().IsModelAssembled(); }));
-        Advance(1s);
-    }
-
-    void Answer(const QString& button)
-    {
-        user().Click(button);
-        user().WaitUntilGone(button);
-    }
-
     void Cancel()
     {
         user().Click("cancelTrial");
-        Answer("Yes");
+        this->Answer("Yes");
     }
 
-    const scene::CourseMeshList& Parts()
-    {
-        return this->template Service<scene::ObjectCollidersController>().CourseMeshes();
-    }
-
-    QPoint PixelOnPart(const QString& name)
-    {
-        const auto part = std::ranges::find(Parts(), name, [](auto* mesh) { return mesh->Data.name; });
-        return this->PixelOn((*part)->AssociatedObjects.front()->Name());
-    }
-
-    QString OtherPartThan(const QString& name) { return Parts()[Parts()[0]->Data.name == name ? 1 : 0]->Data.name; }
-    QString AskedPart() { return user().Find("askedPart")->property("text").toString(); }
     bool IsOn(const QString& toggle) { return user().Find(toggle)->property("isOn").toBool(); }
 
     bool Flashes(const QString& layer)
@@ -257,11 +229,7 @@ TEST_F(ResultsJourney, LeavingOffersAReportThatIsWrittenMailedAndOpened)
         Answer("Yes");
         EXPECT_TRUE(user().Sees("teacher@example.org"));
         Answer("sendButton");
-        user().Click("userName");
-        user().Type(name);
-        user().Click("group");
-        user().Type("7/B");
-        Answer("accept");
+        SignReport(name, "7/B");
     };
     WriteFileAtomically(DataPath("a file"), "");
     core::DirectoryPath::ResultPath.SetValue(DataPath("a file"));

@@ -3,10 +3,10 @@
 #include "scene/camera/SpriteSwitcher.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "tests/journeys/support/Steps.h"
 #include "ui/controls/Dropdown.h"
 #include "ui/controls/Slider.h"
 #include "ui/controls/Toggle.h"
-#include "ui/files/FileDialogsDesktop.h"
 
 namespace movra::test {
 
@@ -45,16 +45,15 @@ TEST_F(SettingsJourney, ChangesActAtOnceAndSurviveARestart)
     DragSlider("musicVolume", -54);
     DragSlider("voiceVolume", -200);
     user().Screenshot("settings-output");
-    Click({"generalSettings", "showFps", "chooseResultsFolder"});
-    user().Find<ui::DesktopDialogWindow>()->Answer({QUrl::fromLocalFile(DataPath("Results"))});
-    user().Find(DataPath("Results"));
+    Click({"generalSettings", "showFps"});
+    ChooseResultsFolder(user(), TempPath("Class 7b"));
     user().Click(QPoint(60, 400));
     user().WaitUntilGone("generalSettings");
 
     for (int run = 0; run < 2; ++run) {
         Click({"settingsToggle"});
         EXPECT_FALSE(Control<ui::Toggle>("showFps").IsOn());
-        user().Find(DataPath("Results"));
+        user().Find(TempPath("Class 7b"));
         Click({"outputSettings"});
         EXPECT_EQ(Control<ui::Dropdown>("quality").Caption(), "Low");
         EXPECT_NEAR(Control<ui::Slider>("musicVolume").Value(), 0.25, 0.02);

@@ -5,12 +5,12 @@
 #include "platform/system/Files.h"
 #include "scene/loading/ModelLoader.h"
 #include "slides/drawing/BrushController.h"
-#include "slides/files/ISlidesFilesRegistry.h"
 #include "slides/files/SlidesLoader.h"
 #include "study/playback/AnimationPlaybackController.h"
 #include "tests/exercises/support/Pdf.h"
 #include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/CourseJourney.h"
+#include "tests/journeys/support/Presenter.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Toggle.h"
 #include "ui/files/FileDialogsDesktop.h"
@@ -28,54 +28,12 @@ constexpr auto SAMPLE = "How an engine works";
 constexpr auto UNSAVED = "Unsaved changes";
 constexpr QPoint OUTSIDE{130, 130};
 
-class SlidesJourney : public CourseJourney
+class SlidesJourney : public Presenter<CourseJourney>
 {
 protected:
-    slides::PresentationData& Presentation() { return *Service<slides::SlidesLoader>().LoadedPresentation(); }
     QString PathOf(const QString& name)
     {
         return QDir::cleanPath(Service<core::IDirectoryPath>().SlidesFolder() + '/' + name + ".mvr");
-    }
-
-    void OpenWindowOf(const QString& course)
-    {
-        ASSERT_TRUE(RunUntil([&] { return Service<slides::ISlidesFilesRegistry>().IsMetadataInitialized(); }));
-        user().Click(Tile(user(), course));
-        user().Find("presentationsToggle");
-    }
-
-    void CreateSlides(const QString& course, const QString& id)
-    {
-        OpenWindowOf(course);
-        user().Click("createSlides");
-        WaitForCourse(id);
-    }
-
-    void PlaySaved(const QString& course, const QString& id)
-    {
-        OpenWindowOf(course);
-        user().Click("playSaved");
-        WaitForCourse(id);
-        Advance(0.6);
-    }
-
-    /// Clicks, and lets the flight that follows end.
-    void Fly(const QString& control)
-    {
-        user().Click(control);
-        Advance(0.6);
-    }
-
-    void GoToSlide(int number)
-    {
-        user().Click(user().CentreOf(user().Find(QString("slide%1").arg(number))) - QPoint(0, 20));
-        Advance(0.6);
-    }
-
-    void Fill(const QString& field, const QString& text)
-    {
-        user().Click(field);
-        user().Type(text);
     }
 
     void DragBy(QPoint from, QPoint by) { user().Drag(from, from + by); }
@@ -156,11 +114,7 @@ TEST_F(SlidesJourney, APresentationIsBuiltSavedAndComesBackAfterARestart)
     EXPECT_FALSE(user().Sees("slideTextPanel"));
     EXPECT_LT(DistanceFrom(apart), 1e-3);
 
-    user().Click("savePresentation");
-    Fill("presentationName", "My lesson");
-    user().Screenshot("slides-name");
-    user().Click("saveUnderName");
-    user().WaitUntilGone("saveUnderName");
+    SaveAs("My lesson");
     user().Key(Qt::Key_Escape);
     WaitForScene("Main menu");
 
@@ -229,9 +183,8 @@ TEST_F(SlidesJourney, TheOpenButtonReplacesThePresentationOnlyWithOneThatCanBeSh
     const auto open = [&](const QString& name) {
         user().Click("openPresentation");
         Answer("No");
-        auto* window = user().Find<ui::DesktopDialogWindow>();
-        window->Answer({QUrl::fromLocalFile(PathOf(name))});
-        QMetaObject::invokeMethod(window->property("fileDialog").value<QObject*>(), "close");
+        user().Find<ui::DesktopDialogWindow>()->Answer({QUrl::fromLocalFile(PathOf(name))});
+        EXPECT_FALSE(user().Sees("Select", stage().Window().contentItem())) << "the dialog goes with its window";
     };
     open("unknown");
     user().Click("OK");
@@ -304,11 +257,11 @@ TEST_F(SlidesJourney, QuestionsAreWrittenPreviewedAndAskedInTheOrderOfTheSlides)
     Start();
     CreateSlides("Water molecule", Sample::Water);
     user().Click("questionRight");
-    Fill("questionText", "How many atoms has a molecule of water?");
-    Fill("answer1", "Two");
-    Fill("answer2", "Three");
+    Fill(user(), "questionText", "How many atoms has a molecule of water?");
+    Fill(user(), "answer1", "Two");
+    Fill(user(), "answer2", "Three");
     user().Click("addAnswer");
-    Fill("answer3", "Four");
+    Fill(user(), "answer3", "Four");
     user().Click("correct2");
     user().Screenshot("slides-question-window");
     Fly("saveQuestion");
@@ -325,7 +278,7 @@ TEST_F(SlidesJourney, QuestionsAreWrittenPreviewedAndAskedInTheOrderOfTheSlides)
 
     Fly("addSlide");
     user().Click("questionLeft");
-    Fill("questionText", "Water is an element.");
+    Fill(user(), "questionText", "Water is an element.");
     user().Click("trueFalse");
     user().Click("correct2");
     Fly("saveQuestion");

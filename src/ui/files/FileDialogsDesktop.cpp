@@ -120,6 +120,8 @@ void DesktopDialogWindow::Close()
     if (IsClosing())
         return;
     WindowBase::Close();
+    // Qt's own dialog would outlive this window, and take every click.
+    QMetaObject::invokeMethod(Data()->PicksFolder ? _folderDialog : _fileDialog, "close");
     Data()->Callback(_paths);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/journeys/support/OnlineJourney.h"
 
 #include "tests/journeys/support/Samples.h"
+#include "ui/controls/Toggle.h"
 
 #include <QDirIterator>
 
@@ -31,6 +32,16 @@ void OnlineJourney::AwaitLocalCopies()
         return QFile::exists(DataPath("Data/RemoteSettings.dat")) && QFile::exists(statuses)
                && ReadFile(statuses).count("catalog_") == catalogCount;
     }));
+}
+
+bool OnlineJourney::ToggleShows(const QString& expected, Duration limit)
+{
+    const auto* toggle = qobject_cast<ui::Toggle*>(user().Find("onlineModeToggle"));
+    return RunUntil(
+        [&] {
+            return (toggle->opacity() < 1 ? "dimmed" : toggle->IsOn() ? "on" : "off") == expected;
+        },
+        limit);
 }
 
 } // namespace movra::test

@@ -14,6 +14,8 @@ protected:
 
     /// Waits for the copies of the title data and the catalogs, which a start writes in the background.
     void AwaitLocalCopies();
+    /// Waits until the online toggle looks "on", "off" or "dimmed".
+    bool ToggleShows(const QString& expected, Duration limit = 60s);
 
     StandIn server;
 };
