@@ -20,8 +20,11 @@ constexpr qint64 STREAM_BUFFER_SIZE = 4 << 20;
 QNetworkAccessManager& Network()
 {
     static QPointer<QNetworkAccessManager> network;
-    if (!network)
-        network = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!network) {
+        network = new QNetworkAccessManager;
+        // As the application's child it would go too late: closing a TLS connection needs the application.
+        qAddPostRoutine([] { delete network; });
+    }
     return *network;
 }
 
