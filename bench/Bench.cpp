@@ -4,13 +4,14 @@
 #include "tests/platform/support/GltfBuilder.h"
 #include "tests/platform/support/TestEnvironment.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 
 namespace movra::bench {
@@ -49,6 +50,18 @@ int PrintNames()
     return 0;
 }
 
+double Median(const std::function<void()>& action, int runs, const std::function<double()>& clock)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const double start = clock();
+        action();
+        times.push_back(clock() - start);
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
 } // namespace
 
 void Report(const QString& name, double value, const QString& unit)
@@ -59,15 +72,19 @@ void Report(const QString& name, double value, const QString& unit)
 
 double Milliseconds(const std::function<void()>& action, int runs)
 {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    return Median(action, runs, [] {
+        return double(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    });
+}
+
+double ThreadMilliseconds(const std::function<void()>& action, int runs)
+{
+    return Median(action, runs, [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    });
 }
 
 double ResidentMiB()

@@ -14,6 +14,10 @@ void Report(const QString& name, double value, const QString& unit);
 /// The milliseconds that one call of `action` takes: the median of `runs` calls.
 double Milliseconds(const std::function<void()>& action, int runs = 1);
 
+/// The same in processor time of the calling thread: its own work, without the time that the renderer's threads take
+/// the processor from it.
+double ThreadMilliseconds(const std::function<void()>& action, int runs = 1);
+
 /// The process's resident memory now, and at its highest.
 double ResidentMiB();
 double PeakResidentMiB();

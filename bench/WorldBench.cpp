@@ -150,18 +150,29 @@ TEST_F(LargeModelBench, Rays)
 
 TEST_F(LargeModelBench, MovingParts)
 {
+    const auto step = [this] {
+        MoveParts();
+        FrameLoop::Instance().Step(FRAME);
+    };
+    const auto frame = [&] {
+        step();
+        view.Sync();
+    };
     DrawFrame(*this);
-    std::vector<double> times;
-    for (int frame = 0; frame < 11; ++frame) {
-        times.push_back(Milliseconds([this] {
-            MoveParts();
-            FrameLoop::Instance().Step(FRAME);
-            view.Sync();
-        }));
+    std::vector<double> elapsed;
+    std::vector<double> own;
+    for (int round = 0; round < 11; ++round) {
+        elapsed.push_back(Milliseconds(frame));
+        DrawFrame(*this);
+        own.push_back(ThreadMilliseconds(frame));
         DrawFrame(*this);
     }
-    std::ranges::sort(times);
-    Report("frame.500_moving", times[times.size() / 2], "ms");
+    std::ranges::sort(elapsed);
+    std::ranges::sort(own);
+    // Mesa's drawing threads of the previous frame share the processors with the main thread.
+    Report("frame.500_moving", own[own.size() / 2], "ms");
+    Report("frame.500_moving_elapsed", elapsed[elapsed.size() / 2], "ms");
+    Report("frame.500_moving_world", ThreadMilliseconds(step, 11), "ms");
 }
 
 TEST_F(LargeModelBench, SeekingTenMinutes)
