@@ -76,6 +76,7 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     ben.JoinAsStudent(code, "Ben");
     clara.JoinAsStudent(code, "Clara");
     teacher.EnterCode(TextOf(user(), "teacherCode"));
+    EXPECT_EQ(TextOf(user(), "joinedTeacher"), "0 Teacher");
     user().Click("startQuiz");
     for (const char* number : {"3", "2", "1"}) {
         Advance(0.3);
@@ -87,6 +88,10 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     anna.Answer(anna.Next<QuizQuestionMessage>(), "Connecting rod", 3);
     ben.Answer(ben.Next<QuizQuestionMessage>(), "Connecting rod", 5);
     user().Find("2 / 3");
+    EXPECT_EQ(teacher.Next<QuizParticipantsMessage>().AnsweredTotal, 1);
+    const auto answered = teacher.Next<QuizParticipantsMessage>();
+    EXPECT_EQ(answered.AnsweredNames, (std::vector<QString>{"Anna", "Ben"}));
+    EXPECT_EQ(answered.Total, 3);
     Advance(55);
     EXPECT_EQ(user().Find("answerTimer")->property("color"), QColor("#DC2626"));
     user().Screenshot("classroom-question");
@@ -161,6 +166,7 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     user().Type("Class 7b");
     user().Click("sendButton");
     ASSERT_TRUE(RunUntil([&] { return mailsSent == 1; }));
+    user().Find("The results have been sent");
     const Json mail = server.Mails().at(0);
     const QString body = ToText(mail["body"]);
     EXPECT_EQ(mail["to"][0], "teacher@example.org");
