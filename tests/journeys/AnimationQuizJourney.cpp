@@ -77,6 +77,7 @@ TEST_F(AnimationQuizJourney, TheTestToggleAsksEveryQuestionAndCanBeCancelled)
     user().Click("True");
     user().Click("Finish");
     EXPECT_TRUE(user().Sees("frameColumn") && user().Sees("playerTime"));
+    EXPECT_TRUE(RunUntil([this] { return user().Sees("The exercise has ended"); }));
 
     user().Click("testLeft");
     user().Click("singleQuiz");

@@ -250,6 +250,24 @@ TEST_F(FrameListTest, PlaysThroughEmptyFramesAndRestsOnTheFirstItemAfterTheLast)
     EXPECT_EQ(played.size(), 5U);
 }
 
+TEST_F(FrameListTest, QuestionsSwitchedOffAfterTheLastFrameLeaveTheWayBackToTheFirst)
+{
+    AddFrame(0, 1);
+    AddFrame(1, 1);
+    AddQuestion("Q", "1");
+    settings.SetInteractive(false);
+    LoadWithLists();
+
+    user.Click("playerPlay");
+    Advance(3s);
+    EXPECT_EQ(played, std::vector({0, 1}));
+    EXPECT_TRUE(List().IsFirstElementActive());
+    EXPECT_GT(List().property("flash").toDouble(), 0.5);
+
+    user.Click("playerPlay");
+    EXPECT_EQ(played, std::vector({0, 1, 0}));
+}
+
 TEST_F(FrameListTest, AnActionFrameWaitsForItsButtonWhichLiesOnThePartOrInTheMiddleOfTheWindow)
 {
     AddFrame(0, 1);

@@ -128,7 +128,8 @@ void AnimationsListsMediator::PlayPreviousAnimation()
 
 void AnimationsListsMediator::AnimationFrameFinished()
 {
-    if (!_animationListController->IsLastElementActive()) {
+    // Questions that are switched off stand after the last frame too, and must not keep the list from its start.
+    if (_animationListController->GetActiveElement() != _animationListController->GetLastVisibleElement()) {
         ProceedToNextAction();
         return;
     }
