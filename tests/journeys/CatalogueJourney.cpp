@@ -6,6 +6,7 @@
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Dropdown.h"
+#include "ui/controls/Toggle.h"
 #include "ui/profiles/Personalization.h"
 
 #include <gmock/gmock.h>
@@ -107,6 +108,10 @@ TEST_F(CatalogueJourney, OldFavouritesGoToTheUserWhoClaimsThemAndFollowTheActive
     user().Click("keepFavorites");
     user().Find("Your favourites have been moved");
     user().WaitUntilGone("keepFavorites");
+    const auto isStarred = [&](const QString& name) {
+        return static_cast<ui::Toggle*>(user().Find("favorite", Tile(user(), name)))->IsOn();
+    };
+    EXPECT_TRUE(isStarred("Water molecule") && isStarred("Gearbox") && !isStarred("Human eye"));
     EXPECT_FALSE(QFile::exists(DataPath("Data/FavoriteCourses.json")));
     EXPECT_EQ(movra::ReadFile(catalog::CourseFavorites::FilePath()),
               R"([{"Email":"ada@example.org","Ids":[102,105]}])");

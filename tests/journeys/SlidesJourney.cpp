@@ -6,6 +6,7 @@
 #include "scene/loading/ModelLoader.h"
 #include "slides/drawing/BrushController.h"
 #include "slides/files/SlidesLoader.h"
+#include "speech/voiceover/IVoiceoverManager.h"
 #include "study/playback/AnimationPlaybackController.h"
 #include "tests/exercises/support/Pdf.h"
 #include "tests/journeys/support/Catalogue.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <gmock/gmock.h>
 
@@ -396,11 +398,16 @@ TEST_F(SlidesJourney, DrawingFreezesTheSceneAndGivesItBack)
 {
     OpenCourse(Sample::Engine, "2");
     auto& playback = Service<study::AnimationPlaybackController>();
+    auto& voice = Service<speech::IVoiceoverManager>();
+    const QSignalSpy readings(&voice, &speech::IVoiceoverManager::AudioPlaybackStarted);
     user().Click(user().Find("Piston and crank", user().Find("frameColumn")));
+    ASSERT_TRUE(RunUntil([&] { return !readings.isEmpty(); }));
     const QPoint onToolbar = user().CentreOf(user().Find("courseTitle"));
+    const QSignalSpy silenced(&voice, &speech::IVoiceoverManager::AudioPlaybackStopped);
     user().Click("drawRight");
     const auto* brush = user().Find<slides::BrushController>();
     EXPECT_TRUE(playback.IsPaused());
+    EXPECT_EQ(silenced.size(), 1);
     const QImage still = brush->Canvas();
     EXPECT_NE(still.pixelColor(onToolbar - QPoint(0, 20)), Qt::white);
 
