@@ -1,5 +1,6 @@
 #include "content/store/HttpDownloader.h"
 #include "platform/net/HttpClient.h"
+#include "platform/system/Installation.h"
 #include "tests/content/support/ContentTest.h"
 
 namespace movra::test {
@@ -71,6 +72,12 @@ TEST_F(AmazonS3Test, RefusalsAndOutagesReachTheCaller)
     EXPECT_EQ(CountLogged("Failed to upload file: "), 1);
     server.Fault("GET /content/", "html", 0, 1);
     EXPECT_THROW(Await(store.ListingObjectsAsync("content", "")), Error);
+
+    const S3Signer signer({server.Address(), Installation::Current().Text("store.region"), true},
+                          FromJson<S3SecretData>(server.UrlData()));
+    const QDateTime twoHoursAgo = now.addSecs(-7200);
+    EXPECT_EQ(Await(HttpClient::Get(signer.PresignedUrl("content", "a", 3h, twoHoursAgo))), "1");
+    EXPECT_THROW(Await(HttpClient::Get(signer.PresignedUrl("content", "a", 1h, twoHoursAgo))), HttpError);
 
     store.Init(FromJson<S3UrlData>(server.UrlData()), {FromJson<S3SecretData>(server.UrlData()).AccessKey, "wrong"});
     EXPECT_EQ(Download("a"), 403);

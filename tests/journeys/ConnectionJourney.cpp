@@ -1,10 +1,12 @@
 #include "content/books/ICourseListProvider.h"
 #include "content/libraries/IContentLibraryProvider.h"
+#include "content/previews/PreviewLoadingQueue.h"
 #include "core/config/AppData.h"
 #include "platform/bundles/BundleSystem.h"
 #include "scene/loading/CourseLoadingStarter.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "ui/images/Picture.h"
 #include "ui/message/CustomWindow.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +24,17 @@ struct ConnectionJourney : OnlineJourney
                && !Service<BundleSystem>().Resolve(engineKey).empty();
     }
 
+    /// Whether every tile shows its course's own picture rather than the placeholder.
+    bool ShowsPreviews()
+    {
+        const QImage& placeholder = Service<content::PreviewLoadingQueue>().Placeholder();
+        const QList<QQuickItem*> tiles = user().FindAll("courseTile");
+        return !tiles.isEmpty() && std::ranges::all_of(tiles, [&](const QQuickItem* tile) {
+            const QImage& shown = tile->findChild<ui::Picture*>()->Image();
+            return !shown.isNull() && shown != placeholder;
+        });
+    }
+
     const QString engineKey = "vq" + core::UnitCode(Sample::Engine);
 };
 
@@ -32,6 +45,10 @@ TEST_F(ConnectionJourney, AFirstStartOnlineKeepsWhatAStartWithoutTheServicesNeed
     WaitForReload();
     EXPECT_TRUE(ToggleShows("on"));
     EXPECT_TRUE(KnowsTheEngine());
+    EXPECT_TRUE(RunUntil([&] { return ShowsPreviews(); }));
+    const QStringList previews = server.Requests("/CoursesMOVRA_preview/");
+    EXPECT_FALSE(previews.isEmpty());
+    EXPECT_EQ(previews.filter(" 200").size(), previews.size());
     user().Click("aboutButton");
     OpenCourse(Sample::Engine);
     user().Click("annotationsRight");

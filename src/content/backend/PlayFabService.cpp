@@ -15,9 +15,30 @@ namespace {
 
 constexpr auto PROFILE_TIME_LIMIT = 10s;
 
+// The back end's API marks each of these flags as required, and its own libraries always send them all.
+constexpr auto PROFILE_PARTS = "AvatarUrl BannedUntil CampaignAttributions ContactEmailAddresses Created DisplayName "
+                               "ExperimentVariants LastLogin LinkedAccounts Locations Memberships Origination "
+                               "PushNotificationRegistrations Statistics Tags TotalValueToDateInUsd ValuesToDate";
+constexpr auto ACCOUNT_PARTS = "CharacterInventories CharacterList PlayerProfile PlayerStatistics TitleData "
+                               "UserAccountInfo UserData UserInventory UserReadOnlyData UserVirtualCurrency";
+
+/// A flag for each of the blank-separated `parts`, named with `verb` in front; only those in `wanted` are set.
+Json Flags(const QString& parts, const QString& verb, const QStringList& wanted)
+{
+    Json flags = Json::object();
+    for (const QString& part : parts.split(u' '))
+        flags[(verb + part).toStdString()] = wanted.contains(part);
+    return flags;
+}
+
+Json ProfileConstraints()
+{
+    return Flags(PROFILE_PARTS, "Show", {"Locations"});
+}
+
 Json ProfileRequest()
 {
-    return {{"ProfileConstraints", {{"ShowLocations", true}}}};
+    return {{"ProfileConstraints", ProfileConstraints()}};
 }
 
 Json Member(const Json& object, std::string_view key)
@@ -163,9 +184,8 @@ Task<> PlayFabService::RequestProfile()
 
 Task<> PlayFabService::SendLogin(QString operation, Json fields)
 {
-    Json& info = fields["InfoRequestParameters"] = ProfileRequest();
-    info["GetUserAccountInfo"] = true;
-    info["GetPlayerProfile"] = true;
+    Json& info = fields["InfoRequestParameters"] = Flags(ACCOUNT_PARTS, "Get", {"UserAccountInfo", "PlayerProfile"});
+    info["ProfileConstraints"] = ProfileConstraints();
     const Json result = co_await _client.LogIn(operation, fields);
     SaveLoginResults(result);
 }

@@ -7,9 +7,9 @@ import secrets
 class Refusal(Exception):
     """An error answer of the back end."""
 
-    def __init__(self, error, number, message, status=400):
+    def __init__(self, error, number, message, status=400, details=None):
         super().__init__(message)
-        self.error, self.number, self.status = error, number, status
+        self.error, self.number, self.status, self.details = error, number, status, details
 
 
 class Accounts:

@@ -12,6 +12,14 @@ TITLE_ID = "5741D"
 PREFIX = "/Client/"
 DEFAULT_TITLE_DATA = Path(__file__).parent.parent / "title-data.json"
 PROFILE = {"Locations": [{"CountryCode": "KZ"}]}
+# Flags that the API marks as required: a request that has the member must spell out every one of them.
+ACCOUNT_FLAGS = ["Get" + part for part in (
+    "CharacterInventories", "CharacterList", "PlayerProfile", "PlayerStatistics", "TitleData", "UserAccountInfo",
+    "UserData", "UserInventory", "UserReadOnlyData", "UserVirtualCurrency")]
+PROFILE_FLAGS = ["Show" + part for part in (
+    "AvatarUrl", "BannedUntil", "CampaignAttributions", "ContactEmailAddresses", "Created", "DisplayName",
+    "ExperimentVariants", "LastLogin", "LinkedAccounts", "Locations", "Memberships", "Origination",
+    "PushNotificationRegistrations", "Statistics", "Tags", "TotalValueToDateInUsd", "ValuesToDate")]
 
 
 class BackEnd(Service):
@@ -53,9 +61,11 @@ class BackEnd(Service):
                 self._accounts.save()
             return Response.json({"code": 200, "status": "OK", "data": data})
         except Refusal as refusal:
-            return Response.json({"code": refusal.status, "status": HTTPStatus(refusal.status).phrase.replace(" ", ""),
-                                  "error": refusal.error, "errorCode": refusal.number, "errorMessage": str(refusal)},
-                                 refusal.status)
+            answer = {"code": refusal.status, "status": HTTPStatus(refusal.status).phrase.replace(" ", ""),
+                      "error": refusal.error, "errorCode": refusal.number, "errorMessage": str(refusal)}
+            if refusal.details:
+                answer["errorDetails"] = refusal.details
+            return Response.json(answer, refusal.status)
 
     def _run(self, operation, request):
         try:
@@ -93,7 +103,7 @@ class BackEnd(Service):
         return self._logged_in(player, fields)
 
     def _logged_in(self, player, fields):
-        asked = fields.get("InfoRequestParameters", {})
+        asked = _flags(fields, "InfoRequestParameters", ACCOUNT_FLAGS)
         payload = {}
         if asked.get("GetUserAccountInfo"):
             payload["AccountInfo"] = {"PlayFabId": player["id"], "PrivateInfo": {}}
@@ -109,7 +119,7 @@ class BackEnd(Service):
         return {}
 
     def _profile(self, player, fields):
-        shown = PROFILE if fields.get("ProfileConstraints", {}).get("ShowLocations") else {}
+        shown = PROFILE if _flags(fields, "ProfileConstraints", PROFILE_FLAGS).get("ShowLocations") else {}
         return {"PlayerProfile": {"PlayerId": player["id"], **shown}}
 
     def _link(self, player, fields):
@@ -143,6 +153,18 @@ class BackEnd(Service):
     def _set_title_data(self, key, value):
         with self._lock:
             self._overlay.write_text(json.dumps({**_read(self._overlay), key: value}, indent=2))
+
+
+def _flags(fields, name, required):
+    """The optional member `name` of a request, refused when it leaves out one of its flags."""
+    member = fields.get(name, {})
+    if not isinstance(member, dict):
+        raise TypeError(name)
+    missing = [flag for flag in required if not isinstance(member.get(flag), bool)]
+    if member and missing:
+        raise Refusal("InvalidParams", 1000, "Invalid input parameters",
+                      details={f"{name}.{flag}": [f"The {flag} field is required."] for flag in missing})
+    return member
 
 
 def _existing(player):
