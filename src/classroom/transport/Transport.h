@@ -7,8 +7,9 @@
 #include <memory>
 #include <optional>
 
-struct _ENetHost;
-struct _ENetPeer;
+// The transport library's own names, declared here to keep its header out of ours.
+struct _ENetHost; // NOLINT(bugprone-reserved-identifier)
+struct _ENetPeer; // NOLINT(bugprone-reserved-identifier)
 
 namespace movra::classroom {
 

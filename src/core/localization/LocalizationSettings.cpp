@@ -108,7 +108,7 @@ Task<QList<Locale>> LocalizationSettings::FetchLocales()
 {
     const QString answer = co_await _remoteConfig.GetTitleData(AppConfig::GetInstance().LanguagesKey, false);
     Json list = Field<Json>(ParseJson(answer.toUtf8()), "languages");
-    if (list.is_null() || list == "")
+    if (list.is_null() || (list.is_string() && ToText(list).isEmpty()))
         throw Error("Can't parse languages from " + answer);
     if (list.is_string())
         list = ParseJson(ToText(list).toUtf8());

@@ -17,7 +17,7 @@ class Buffers
 public:
     explicit Buffers(const MeshData& mesh) : _mesh(mesh)
     {
-        indices.reserve(qsizetype(mesh.indices.size() * sizeof(uint32_t)));
+        indices.reserve(qsizetype(mesh.indices.size()) * qsizetype(sizeof(uint32_t)));
         if (!mesh.normals.empty())
             vertices.reserve(qsizetype(mesh.positions.size()) * Stride());
         for (size_t vertex = 0; vertex < mesh.normals.size(); ++vertex)

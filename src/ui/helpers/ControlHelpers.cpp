@@ -101,7 +101,7 @@ void WindowsOnScreenKeyboard::ActivateOnScreenKeyboard()
     _virtualKeyboard->ShowOnScreenKeyboard();
     const QScreen* screen = Item()->window()->screen();
     const QSize size = screen->size() * screen->devicePixelRatio();
-    const QSizeF keyboard(size.width() / 3, size.height() * 0.25);
+    const QSizeF keyboard(size.width() / 3.0, size.height() * 0.25);
     _virtualKeyboard->RepositionOnScreenKeyboard(
         {{size.width() - keyboard.width(), size.height() - keyboard.height()}, keyboard});
 }
