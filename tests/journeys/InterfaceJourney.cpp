@@ -71,10 +71,16 @@ TEST_F(InterfaceJourney, ABugReportKeepsItsDraftIsMailedAndLeavesItsAddressBehin
     user().Type(" gearbox");
     user().Click("sendButton");
     user().WaitUntilGone("message");
+    user().Find("Your report has been sent. Thank you!");
+    EXPECT_EQ(CountLogged("Email sent!"), 1);
     const Json mails = standIn.Mails();
     ASSERT_EQ(mails.size(), 1);
     EXPECT_EQ(mails[0]["to"][0], "bugs@stand-in.test");
     EXPECT_EQ(ToText(mails[0]["body"]).trimmed(), "Broken gearbox");
+    ASSERT_EQ(mails[0]["attachments"].size(), 2);
+    EXPECT_EQ(mails[0]["attachments"][0]["name"], "bug report screenshot.png");
+    EXPECT_EQ(mails[0]["attachments"][1]["name"], "console.log");
+    EXPECT_GT(mails[0]["attachments"][1]["size"], 0);
 
     user().Click("bugReportToggle");
     user().Find("anna@example.org");

@@ -116,8 +116,10 @@ TEST_F(PartStudyJourney, LabelsFollowTheOrbitAndALinkOpensItsCourse)
     EXPECT_LE(mostLabels, 5);
     user().Screenshot("annotations-link");
 
+    EXPECT_FALSE(user().Sees("globalBack"));
     user().Click("annotationLink");
     WaitForCourse(Sample::Engine);
+    EXPECT_TRUE(user().Sees("globalBack"));
     EXPECT_FALSE(user().Sees("annotationLabel"));
     user().Click("annotationsLeft");
     Advance(0.5);
