@@ -134,6 +134,8 @@ TEST_F(CourseLoadingJourney, EveryWayOutOfASlowLoadEndsQuietlyInTheMenu)
 
     for (int taken = 0; const auto& leave : ways) {
         BeginSlowLoad();
+        const QString tip = user().Find<ui::LoadingWindow>()->Tip();
+        EXPECT_TRUE(!tip.isEmpty() && user().Sees(tip)) << "the overlay gives a tip";
         leave();
         WaitForScene("Main menu");
         Advance(1s);

@@ -1,12 +1,16 @@
 #include "core/settings/ILocalSettings.h"
+#include "core/texts/TextFieldData.h"
 #include "tests/journeys/support/Journey.h"
 #include "tests/platform/support/StandIn.h"
+#include "ui/controls/InputField.h"
 #include "ui/controls/Toggle.h"
 #include "ui/profiles/Personalization.h"
 #include "ui/system/AppWindow.h"
 #include "ui/system/BugReportWindow.h"
+#include "ui/system/TextIds.h"
 #include "ui/tooltips/Tooltip.h"
 #include "ui/util/Extensions.h"
+#include "ui/windows/WindowFactory.h"
 
 #include <QQuickWindow>
 
@@ -17,15 +21,33 @@ using InterfaceJourney = Journey;
 
 const QPoint Outside(20, 700);
 
-TEST_F(InterfaceJourney, ATooltipNamesTheButtonThatOpensTheAboutWindow)
+TEST_F(InterfaceJourney, TheSystemButtonsOpenOneWindowEachAndTheirTooltipsNameThem)
 {
     Start();
-    user().MoveTo(user().CentreOf(user().Find("globalClose")) + QPoint(10, 0));
+    auto& settings = static_cast<ui::Toggle&>(*user().Find("settingsToggle"));
+    user().Click(&settings);
+    user().Find("generalSettings");
+    EXPECT_EQ(Service<ui::WindowFactory>().ActiveWindows().size(), 1);
+    user().Click("closeButton");
+    user().WaitUntilGone("generalSettings");
+    EXPECT_FALSE(settings.IsOn());
+    user().Click(&settings);
+    user().Find("generalSettings");
+    user().Click(&settings);
+    user().WaitUntilGone("generalSettings");
+    EXPECT_TRUE(Service<ui::WindowFactory>().ActiveWindows().empty());
+
+    const QPoint pointer = user().CentreOf(user().Find("globalClose")) + QPoint(10, 0);
+    user().MoveTo(pointer);
     Advance(0.4s);
     EXPECT_FALSE(user().Visible<ui::Tooltip>());
     Advance(0.4s);
-    EXPECT_LT(ui::Extensions::GetGlobalRect(*user().Find<ui::Tooltip>()).right(), stage().Window().width());
+    const auto tooltipRight = [&] { return ui::Extensions::GetGlobalRect(*user().Find<ui::Tooltip>()).right(); };
+    EXPECT_LT(tooltipRight(), pointer.x()) << "at the right edge it opens to the left of the pointer";
     user().Screenshot("interface-tooltip");
+    user().MoveTo(pointer - QPoint(20, 0));
+    Frames(2);
+    EXPECT_NEAR(tooltipRight(), pointer.x() - 25, 2) << "it follows the pointer";
 
     user().Click("aboutButton");
     user().Find("Version " + ui::AppWindow::Version());
@@ -71,7 +93,7 @@ TEST_F(InterfaceJourney, ABugReportKeepsItsDraftIsMailedAndLeavesItsAddressBehin
     user().Type(" gearbox");
     user().Click("sendButton");
     user().WaitUntilGone("message");
-    user().Find("Your report has been sent. Thank you!");
+    user().Find(core::TextFieldData::GetText(TextId::BugReportSent));
     EXPECT_EQ(CountLogged("Email sent!"), 1);
     const Json mails = standIn.Mails();
     ASSERT_EQ(mails.size(), 1);
@@ -85,6 +107,14 @@ TEST_F(InterfaceJourney, ABugReportKeepsItsDraftIsMailedAndLeavesItsAddressBehin
     user().Click("bugReportToggle");
     user().Find("anna@example.org");
     EXPECT_FALSE(user().Sees("Broken gearbox"));
+    user().Click("email");
+    user().Key(Qt::Key_A, Qt::ControlModifier);
+    user().Type("AN");
+    const QQuickItem* const row = user().Find("anna@example.org");
+    EXPECT_TRUE(row->property("markup").toString().startsWith("<color=#2563EB>an</color>"));
+    user().Key(Qt::Key_Down);
+    user().Key(Qt::Key_Return);
+    EXPECT_EQ(qobject_cast<ui::InputField*>(user().Find("email"))->Text(), "anna@example.org");
     user().Click("showHistory");
     user().Click("deleteOption");
     user().Find("Delete 'anna@example.org'?");

@@ -1,3 +1,4 @@
+#include "catalog/course/CourseWindow.h"
 #include "core/config/AppData.h"
 #include "core/console/Console.h"
 #include "core/log/FileSerializer.h"
@@ -50,9 +51,12 @@ TEST_F(StartJourney, EscapeAsksOneQuitQuestion)
     user().Key(Qt::Key_Escape);
     user().Click("globalClose");
     EXPECT_EQ(user().FindAll("Quit").size(), 1);
-    user().Screenshot("start-quit");
-    user().Click(QPoint(100, 400));
+    EXPECT_LT(user().Screenshot("start-quit").pixelColor(640, 680).lightness(), 200) << "the menu is dimmed";
+    // A click beside the box closes it, and the tile under the pointer does not open.
+    user().Click(Tile(user(), "Gearbox"));
     user().WaitUntilGone("Quit");
+    Advance(0.5s);
+    EXPECT_FALSE(user().Visible<catalog::CourseWindow>());
     EXPECT_FALSE(device.hasQuit);
 
     user().Click("globalClose");

@@ -1,7 +1,12 @@
 #include "tests/ui/support/InterfaceFixture.h"
+#include "ui/controls/Dropdown.h"
+#include "ui/controls/Scrollbar.h"
 #include "ui/inputs/InputFieldError.h"
+#include "ui/inputs/InputFieldHistory.h"
+#include "ui/lists/ListView.h"
 #include "ui/loading/LoadingWindow.h"
 #include "ui/message/CustomWindow.h"
+#include "ui/text/HyperText.h"
 
 namespace movra::test {
 namespace {
@@ -26,6 +31,31 @@ TEST_F(GalleryRendering, EveryControlIsDrawnInBothDirections)
     Advance(1s);
     user.Screenshot("kit-right-to-left");
     EXPECT_GT(user.CentreOf(&Get("main")).x(), user.CentreOf(&Get("standard")).x());
+}
+
+TEST_F(GalleryRendering, TheSmallComponentsWorkWhereATemplateDeclaresThem)
+{
+    ShowTemplate(SourcePath("tests/ui/Components.qml"));
+    Get<HyperText>("links").ConvertToHyperText("Read the {guide} or the {notes}.", {[] {}, [] {}});
+    GetComponent<InputFieldHistory>(Get("history"))->Init({"anna@example.org", "bob@example.org"});
+    Get<ListView>("list").InitList({{1, "Piston"}, {2, "Valve", true}});
+    for (const char* control : {"effects", "nextSize", "nextSize", "previousSize", "menuOpener"})
+        user.Click(control);
+    Get("scrolled").property("scrollbar").value<Scrollbar*>()->SetValue(0.5);
+    user.MoveTo(user.CentreOf(&Get("hoverMe")));
+    Advance(1s);
+    user.Screenshot("kit-components-left-to-right");
+    for (const char* shown : {"Faded in", "Shown on hover", "Closes on a click away", "Top"})
+        EXPECT_TRUE(user.Sees(shown)) << shown;
+    EXPECT_EQ(Get<Dropdown>("sizes").Caption(), "Medium");
+    EXPECT_EQ(Get("arrow").rotation(), 90);
+
+    InstallTexts("ar");
+    user.Click("mode");
+    Advance(1s);
+    user.Screenshot("kit-components-right-to-left");
+    EXPECT_FALSE(user.Sees("modes"));
+    EXPECT_GT(user.CentreOf(&Get("left")).x(), user.CentreOf(&Get("right")).x());
 }
 
 TEST_F(GalleryRendering, RichTextStartsOnTheSideOfItsScriptInEveryLanguage)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "catalog/course/CourseWindow.h"
 #include "guidance/tutorials/TutorialsService.h"
 #include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "ui/highlight/UIHighlight.h"
+
+#include <QQuickWindow>
 
 namespace movra::test {
 
@@ -40,9 +43,17 @@ protected:
         user().Click("Start");
         ReadAndGoOn("Choose a library", "catalogSideBar", "filters");
         Read("type a part");
+        // Only the highlighted field takes the pointer, also once the window has another size.
+        QQuickWindow& window = this->stage().Window();
+        window.resize(960, 600);
+        ASSERT_TRUE(RunUntil([&] { return this->stage().CanvasScale() == 0.5; }));
+        user().Click(Tile(user(), "Gearbox"));
+        EXPECT_FALSE(user().template Visible<catalog::CourseWindow>());
         user().Click("search");
         user().Type("no such course");
         user().WaitUntilGone("courseTile");
+        window.resize(1280, 720);
+        ASSERT_TRUE(RunUntil([&] { return std::abs(this->stage().CanvasScale() - 2.0 / 3) < 1e-9; }));
         ReadAndGoOn("type a part", "search");
         Read("in the settings");
         user().Click("settingsToggle");
