@@ -218,7 +218,7 @@ QString ToText(const Json& value)
 
 qint64 ToInteger(const Json& value)
 {
-    if (value.is_number_integer() && !(value.is_number_unsigned() && !std::in_range<qint64>(value.get<quint64>())))
+    if (value.is_number_integer() && (!value.is_number_unsigned() || std::in_range<qint64>(value.get<quint64>())))
         return value.get<qint64>();
     bool isExact = false;
     if (const qint64 number = value.is_string() ? ToText(value).toLongLong(&isExact) : 0; isExact)
