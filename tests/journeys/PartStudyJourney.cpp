@@ -119,6 +119,7 @@ TEST_F(PartStudyJourney, LabelsFollowTheOrbitAndALinkOpensItsCourse)
     user().Click("annotationLink");
     WaitForCourse(Sample::Engine);
     EXPECT_FALSE(user().Sees("annotationLabel"));
+    EXPECT_TRUE(user().Sees("globalBack"));
     user().Click("annotationsLeft");
     Advance(0.5);
     user().Screenshot("annotations-engine");
@@ -130,6 +131,10 @@ TEST_F(PartStudyJourney, LabelsFollowTheOrbitAndALinkOpensItsCourse)
     EXPECT_TRUE(user().Sees("Water jacket"));
     user().Click("annotationsRight");
     EXPECT_FALSE(user().Sees("annotationLabel"));
+
+    user().Click("globalBack");
+    WaitForCourse(Sample::Gearbox);
+    EXPECT_FALSE(user().Sees("globalBack"));
 }
 
 TEST_F(PartStudyJourney, TheTourVisitsThePartsByNameAndEndsOnTheWholeModel)
