@@ -1,5 +1,6 @@
 #include "content/books/BooksCacheManager.h"
 #include "content/books/ICourseListProvider.h"
+#include "content/previews/PreviewLoadingQueue.h"
 #include "core/config/AppData.h"
 #include "core/scenes/PreSceneClose.h"
 #include "core/texts/TextFieldData.h"
@@ -30,6 +31,8 @@ class CourseLoadingJourney : public CourseJourney
 {
 protected:
     scene::CourseLoadingStarter& Starter() { return Service<scene::CourseLoadingStarter>(); }
+    /// Course pictures wait while a course loads, whatever its end.
+    bool ArePreviewsHeld() { return Service<content::PreviewLoadingQueue>().IsPaused(); }
 
     /// A course without texts whose model is on a server that takes connections and never answers.
     core::CoursePtr RemoteCourse()
@@ -68,16 +71,22 @@ TEST_F(CourseLoadingJourney, ACourseOpensStepByStepAndLinksLeadThereAndBack)
     Start();
     Starter().OpenCourse(Sample::Engine);
     const auto* window = user().Find<ui::LoadingWindow>();
+    EXPECT_TRUE(ArePreviewsHeld());
+    // Each step as it was last shown, with " %" when it showed a percentage.
     QStringList steps;
     QObject::connect(window, &ui::LoadingWindow::Changed, window, [&] {
-        if (!window->LoadingProcess().isEmpty() && !steps.contains(window->LoadingProcess()))
-            steps.append(window->LoadingProcess());
+        const QString step = window->LoadingProcess();
+        if (step.isEmpty())
+            return;
+        const auto shown = std::ranges::find_if(steps, [&](const QString& seen) { return seen.startsWith(step); });
+        (shown == steps.end() ? steps.emplace_back() : *shown) = step + (window->IsPercentageEnabled() ? " %" : "");
     });
     WaitForCourse(Sample::Engine);
 
-    EXPECT_EQ(steps, (QStringList{Text(TextId::LoadingLocation), Text(TextId::LoadingModel),
+    EXPECT_EQ(steps, (QStringList{Text(TextId::LoadingLocation) + " %", Text(TextId::LoadingModel) + " %",
                                   Text(TextId::LoadingCourseTexts)}));
     EXPECT_EQ(SceneName(), "Objects");
+    EXPECT_FALSE(ArePreviewsHeld());
     EXPECT_EQ(scene::GetActiveModeStarter::Find(Service<SceneManager>()), &Service<scene::ModeStarter>());
     EXPECT_FALSE(Service<content::BooksCacheManager>().GetLastOpenedDate(Sample::Engine).startsWith("0001"));
     EXPECT_FALSE(user().Sees("globalBack"));
@@ -136,6 +145,7 @@ TEST_F(CourseLoadingJourney, EveryWayOutOfASlowLoadEndsQuietlyInTheMenu)
         BeginSlowLoad();
         const QString tip = user().Find<ui::LoadingWindow>()->Tip();
         EXPECT_TRUE(!tip.isEmpty() && user().Sees(tip)) << "the overlay gives a tip";
+        EXPECT_TRUE(ArePreviewsHeld());
         leave();
         WaitForScene("Main menu");
         Advance(1s);
@@ -144,6 +154,7 @@ TEST_F(CourseLoadingJourney, EveryWayOutOfASlowLoadEndsQuietlyInTheMenu)
         EXPECT_FALSE(user().Visible<ui::LoadingWindow>() || user().Sees(question)
                      || user().Sees(Text(TextId::SomethingWentWrong)));
         EXPECT_FALSE(Service<core::PreSceneClose>().DoesHavePreCloseEvents());
+        EXPECT_FALSE(ArePreviewsHeld());
     }
 }
 
@@ -168,6 +179,7 @@ TEST_F(CourseLoadingJourney, AModeWithoutItsDocumentFailsThroughTheErrorWindow)
     for (const auto& [id, mode] : {std::pair{Sample::Moon, "1"}, {Sample::Moon, "3"}, {Sample::Water, "2"}}) {
         Starter().OpenCourse(id, mode);
         ExpectErrorInTheMenu();
+        EXPECT_FALSE(ArePreviewsHeld());
     }
     EXPECT_EQ(CountLogged("Something went wrong during loading of #108 course"), 2);
 

@@ -1,3 +1,4 @@
+#include "catalog/course/CourseWindow.h"
 #include "content/connectivity/ConnectivityManager.h"
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
@@ -11,6 +12,7 @@
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
 
+#include <QFont>
 #include <QSignalSpy>
 
 namespace movra::test {
@@ -150,6 +152,7 @@ TEST_F(CourseSceneJourney, ThePartsListSelectsFliesAndLinks)
     user().Click(
         user().Find("rowIconButton", user().Find("Flywheel", user().Find("partsPanel"))->parentItem()->parentItem()));
     EXPECT_TRUE(RunUntil([&] { return linked == Sample::Gearbox; }));
+    EXPECT_EQ(user().Find<catalog::CourseWindow>()->Label(), "Gearbox");
 }
 
 TEST_F(CourseSceneJourney, TheViewIsArrangedToTaste)
@@ -159,7 +162,10 @@ TEST_F(CourseSceneJourney, TheViewIsArrangedToTaste)
     EXPECT_GT(blue.blue(), blue.red() + 30);
 
     user().Click("descriptionRight");
+    const auto textSize = [&] { return user().Find("descriptionText")->property("font").value<QFont>().pixelSize(); };
+    const int size = textSize();
     user().Click("largerText");
+    EXPECT_EQ(textSize(), size + 2);
     user().Click("backgrounds");
     user().Click("background3");
     Advance(0.5s);
@@ -177,10 +183,15 @@ TEST_F(CourseSceneJourney, TheViewIsArrangedToTaste)
     emit Service<content::ConnectivityManager>().OnServiceAvaliabilityChange(true);
     EXPECT_TRUE(user().Sees("wifi_off", user().Find("connectionIcon")));
 
-    const Material& belt = *ModelNode("TimingBelt").GetComponentInChildren<Renderer>()->SharedMaterials().front();
-    const Vec2 offset = belt.baseMap.offset;
+    // The belt runs and the spark glows on and off.
+    const auto material = [&](const QString& node) -> const Material& {
+        return *ModelNode(node).GetComponentInChildren<Renderer>()->SharedMaterials().front();
+    };
+    const Vec2 offset = material("TimingBelt").baseMap.offset;
+    const Rgba glow = material("Spark").emission;
     Advance(0.2s);
-    EXPECT_NE(belt.baseMap.offset, offset);
+    EXPECT_NE(material("TimingBelt").baseMap.offset, offset);
+    EXPECT_NE(material("Spark").emission, glow);
 }
 
 TEST_F(CourseSceneJourney, InAnAnimationADragFreesTheCameraWithinItsLimitAndADoubleClickReturns)

@@ -121,6 +121,7 @@ TEST_F(PartStudyJourney, LabelsFollowTheOrbitAndALinkOpensItsCourse)
     WaitForCourse(Sample::Engine);
     EXPECT_TRUE(user().Sees("globalBack"));
     EXPECT_FALSE(user().Sees("annotationLabel"));
+    EXPECT_TRUE(user().Sees("globalBack"));
     user().Click("annotationsLeft");
     Advance(0.5);
     user().Screenshot("annotations-engine");
@@ -132,6 +133,10 @@ TEST_F(PartStudyJourney, LabelsFollowTheOrbitAndALinkOpensItsCourse)
     EXPECT_TRUE(user().Sees("Water jacket"));
     user().Click("annotationsRight");
     EXPECT_FALSE(user().Sees("annotationLabel"));
+
+    user().Click("globalBack");
+    WaitForCourse(Sample::Gearbox);
+    EXPECT_FALSE(user().Sees("globalBack"));
 }
 
 TEST_F(PartStudyJourney, TheTourVisitsThePartsByNameAndEndsOnTheWholeModel)

@@ -93,6 +93,8 @@ TEST_F(VoiceoverJourney, ATextIsSynthesisedOnceAndThenHeardOfflineAndOnAnotherDe
 
     Quit();
     ASSERT_TRUE(QDir(DataPath()).removeRecursively());
+    // The other device's user has been through the introduction, which would otherwise cover the course.
+    SkipIntroduction();
     server.Start();
     OpenWater();
     SelectAndHear("O");

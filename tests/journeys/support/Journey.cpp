@@ -42,7 +42,7 @@ struct Journey::Process
 Journey::Journey()
 {
     reachability.isReachable = false;
-    WriteFile(DataPath(TUTORIALS_PROGRESS), R"({"Tutorials":{"Intro":{"State":2}}})");
+    SkipIntroduction();
 }
 
 Journey::~Journey() = default;
@@ -80,6 +80,11 @@ void Journey::Configure(const QString& name, const QString& value)
 void Journey::ForgetTutorials()
 {
     QFile::remove(DataPath(TUTORIALS_PROGRESS));
+}
+
+void Journey::SkipIntroduction()
+{
+    WriteFile(DataPath(TUTORIALS_PROGRESS), R"({"Tutorials":{"Intro":{"State":2}}})");
 }
 
 QString Journey::DataPath(const QString& relativePath)

@@ -29,6 +29,8 @@ protected:
     static void Configure(const QString& name, const QString& value);
     /// The user of a journey has been through the introduction, unless this is called before the launch.
     static void ForgetTutorials();
+    /// Marks the introduction as done again, as on a data root that was wiped.
+    static void SkipIntroduction();
     static QString DataPath(const QString& relativePath = {});
 
     /// Waits until that scene is the one loaded last; throws when it never is.
