@@ -102,6 +102,26 @@ TEST(MixerTest, ASourceSoundsAsItsSettingsSay)
     }
 }
 
+TEST(MixerTest, APausedSourceGoesOnWhereItStoppedWithOrWithoutADevice)
+{
+    AudioMixer mixer("Test", {});
+    AudioSource source(mixer);
+    source.Configure({.clip = AudioClip::Create("ramp", {0.1f, 0.2f, 0.3f, 0.4f}, 1, 4)});
+    source.Play();
+    std::array<float, 4> stereo{};
+    mixer.Mix(stereo, 4);
+    source.Pause();
+    mixer.Mix(stereo, 4);
+    EXPECT_THAT(stereo, testing::Each(0.0f));
+    Advance(2s);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_DOUBLE_EQ(source.Time(), 0.5);
+
+    source.Resume();
+    mixer.Mix(stereo, 4);
+    EXPECT_THAT(stereo, testing::Pointwise(testing::FloatNear(1e-6f), std::array{0.3f, 0.3f, 0.4f, 0.4f}));
+}
+
 TEST(MixerTest, TheClockTakesOverWhenTheDeviceFallsSilent)
 {
     AudioMixer mixer("Test", {});

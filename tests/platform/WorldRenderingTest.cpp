@@ -192,6 +192,22 @@ TEST_F(WorldRendering, ChangesReachThePictureAndAStillWorldDrawsNothing)
     EXPECT_EQ(CountLike(stage.Grab(), Qt::red), 0);
 }
 
+TEST_F(WorldRendering, APartThatMovesOutOfTheDepthRangeIsStillDrawn)
+{
+    Cube({0, 0, 60}, Flat({1, 0, 0, 1}));
+    Node* mover = Cube({3, 0, 60}, Flat({0, 1, 0, 1}));
+    stage.Grab();
+
+    mover->SetPosition({0, 0, 1.5});
+    picture = stage.Grab();
+    EXPECT_TRUE(Shows({0, 0, 1}, Qt::green));
+
+    mover->SetPosition({4000, 0, 8000});
+    mover->SetLocalScale(Vec3(2000));
+    picture = stage.Grab();
+    EXPECT_TRUE(Shows({4000, 0, 7000}, Qt::green));
+}
+
 TEST_F(WorldRendering, AWorldTakenInBehindACoverShowsWholeOnceThatIsGone)
 {
     const MaterialPtr red = Flat({1, 0, 0, 1});

@@ -33,6 +33,14 @@ QRectF ScreenArea(const Bounds& bounds, const Camera& camera)
     return QRectF(QPointF(min.x, screen.y - max.y), QPointF(max.x, screen.y - min.y));
 }
 
+/// The nearest and the farthest depth of a box along a view.
+std::pair<double, double> DepthSpan(const Bounds& bounds, const Vec3& eye, const Vec3& forward)
+{
+    const double depth = glm::dot(bounds.Center() - eye, forward);
+    const double reach = glm::dot(bounds.Extents(), glm::abs(forward));
+    return {depth - reach, depth + reach};
+}
+
 } // namespace
 
 WorldMirror::WorldMirror(World& world, QQmlEngine& engine, QQuickItem& parent)
@@ -60,7 +68,7 @@ void WorldMirror::Sync(bool isCovered)
     if (!camera)
         return;
 
-    SyncRenderers(isCovered ? QDeadlineTimer(INTAKE_PER_FRAME) : QDeadlineTimer(QDeadlineTimer::Forever));
+    SyncRenderers(isCovered ? QDeadlineTimer(INTAKE_PER_FRAME) : QDeadlineTimer(QDeadlineTimer::Forever), *camera);
     SyncMaterials();
     SyncCamera(*camera, isCovered);
     SyncOutlines(*camera);
@@ -73,7 +81,7 @@ void WorldMirror::Sync(bool isCovered)
         lines.setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(&_lines));
 }
 
-void WorldMirror::SyncRenderers(QDeadlineTimer deadline)
+void WorldMirror::SyncRenderers(QDeadlineTimer deadline, const Camera& camera)
 {
     // A skin bends when other nodes move, which its own node does not hear of.
     _changed.insert(_skinned.begin(), _skinned.end());
@@ -89,8 +97,19 @@ void WorldMirror::SyncRenderers(QDeadlineTimer deadline)
         if (isNew && qobject_cast<SkinnedMeshRenderer*>(renderer))
             _skinned.insert(renderer);
         entry->second.Sync(*renderer);
-        _depthRangeStale = true;
+        // Clip planes that still take in a moved renderer are kept: going over every renderer again in each frame
+        // in which some move would cost more than moving them.
+        _depthRangeStale = _depthRangeStale || !FitsDepthRange(entry->second, camera);
     }
+}
+
+bool WorldMirror::FitsDepthRange(const RendererMirror& mirror, const Camera& camera) const
+{
+    if (!mirror.IsShown())
+        return true;
+    const Node& node = *camera.GetNode();
+    const auto [nearest, farthest] = DepthSpan(mirror.WorldBounds(), node.Position(), node.Forward());
+    return _depthRange && nearest >= _depthRange->first && farthest <= _depthRange->second;
 }
 
 void WorldMirror::SyncMaterials()
@@ -134,16 +153,18 @@ void WorldMirror::SyncDepthRange(const Camera& camera)
     for (const auto& [renderer, mirror] : _mirrors) {
         if (!mirror.IsShown())
             continue;
-        const double depth = glm::dot(mirror.WorldBounds().Center() - eye, forward);
-        const double reach = glm::dot(mirror.WorldBounds().Extents(), glm::abs(forward));
-        nearest = std::min(nearest.value_or(INFINITY), depth - reach);
-        farthest = std::max(farthest, depth + reach);
+        const auto [from, to] = DepthSpan(mirror.WorldBounds(), eye, forward);
+        nearest = std::min(nearest.value_or(INFINITY), from);
+        farthest = std::max(farthest, to);
     }
     // The depth buffer spends its precision next to the near plane: moved up to the model, close surfaces stop
     // flickering.
+    const double clipNear = std::max(camera.nearPlane, nearest.value_or(0) / 8);
+    const double clipFar = std::max(camera.farPlane, farthest * 2);
     QObject& drawn = _scene.Part("camera");
-    drawn.setProperty("clipNear", std::max(camera.nearPlane, nearest.value_or(0) / 8));
-    drawn.setProperty("clipFar", std::max(camera.farPlane, farthest * 2));
+    drawn.setProperty("clipNear", clipNear);
+    drawn.setProperty("clipFar", clipFar);
+    _depthRange = nearest ? std::optional(std::pair(clipNear, clipFar)) : std::nullopt;
 }
 
 void WorldMirror::SyncOutlines(const Camera& camera)

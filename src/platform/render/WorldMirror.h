@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -27,7 +28,9 @@ public:
 
 private:
     void Forget(Renderer* renderer);
-    void SyncRenderers(QDeadlineTimer deadline);
+    void SyncRenderers(QDeadlineTimer deadline, const Camera& camera);
+    /// Whether the clip planes as they are take in the renderer, hidden ones always.
+    bool FitsDepthRange(const RendererMirror& mirror, const Camera& camera) const;
     void SyncMaterials();
     void SyncCamera(const Camera& camera, bool isCovered);
     void SyncDepthRange(const Camera& camera);
@@ -43,6 +46,8 @@ private:
     std::unordered_set<Renderer*> _skinned;
     std::unordered_set<Renderer*> _outlined;
     Mat4 _cameraPlacement{0};
+    /// The depths of the clip planes; none while they are not set for a shown renderer.
+    std::optional<std::pair<double, double>> _depthRange;
     bool _depthRangeStale = true;
     bool _hasBacklog = true;
 };
