@@ -36,6 +36,7 @@ Task<> Admin::Test()
         _isAdmin = std::ranges::find(admins, _device.UniqueId(), &AdminUser::Id) != admins.end();
         _init = true;
     } catch (const OperationCancelled&) {
+        throw;
     } catch (const Error& error) {
         core::Log::PrintError("The administrators are not known: " + error.Message());
     }

@@ -33,6 +33,7 @@ Task<> EmailProvider::Load()
             emails.push_back({Field<QString>(entry, "Name"), Field<QString>(entry, "Value")});
         _emails = std::move(emails);
     } catch (const OperationCancelled&) {
+        throw;
     } catch (const Error& error) {
         core::Log::PrintError("The e-mail addresses are not known: " + error.Message());
     }
