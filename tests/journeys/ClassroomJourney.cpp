@@ -174,6 +174,7 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     EXPECT_EQ(body.count("class=\"data-row\""), 30);
 
     server.Stop();
+    AllowWarning("Email has incorrect format");
     user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "no address");
     user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "teacher@example.org");
     EXPECT_TRUE(RunUntil([] { return CountLogged("Failed email send") == 1; }));

@@ -184,6 +184,7 @@ TEST_F(CourseLoadingJourney, AModeWithoutItsDocumentFailsThroughTheErrorWindow)
     EXPECT_EQ(CountLogged("Something went wrong during loading of #108 course"), 2);
 
     EXPECT_THROW(Starter().LoadCourse(std::make_shared<core::CourseData>()), Error);
+    AllowWarning("Course with ID = no such course is not found!");
     Starter().OpenCourse("no such course");
     Frames(3);
     EXPECT_TRUE(Starter().OpenedCourses().empty());

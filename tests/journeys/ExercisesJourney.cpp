@@ -232,6 +232,7 @@ TEST_F(ResultsJourney, LeavingOffersAReportThatIsWrittenMailedAndOpened)
         SignReport(name, "7/B");
     };
     WriteFileAtomically(DataPath("a file"), "");
+    AllowWarning("Not a directory");
     core::DirectoryPath::ResultPath.SetValue(DataPath("a file"));
     exportAs("Ann");
     user().Screenshot("results-failed");

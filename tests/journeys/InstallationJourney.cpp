@@ -3,6 +3,7 @@
 #include "tests/platform/support/Time.h"
 
 #include <QProcess>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,17 @@ TEST(InstallationJourney, TheInstalledProgramReachesItsCatalogueWithTheSamples)
     QProcess cmake;
     cmake.start("cmake", {"--install", BuildPath(), "--prefix", TempPath("usr")});
     ASSERT_TRUE(cmake.waitForFinished(-1) && cmake.exitCode() == 0) << cmake.readAllStandardError().data();
-    for (const char* file : {"bin/movra-join", "share/applications/movra.desktop", "share/pixmaps/movra.png"})
-        EXPECT_TRUE(QFile::exists(TempPath(QString("usr/") + file))) << file;
+    // Each menu entry starts an installed program and shows the installed icon.
+    for (const char* entry : {"movra", "movra-join"}) {
+        const QString path = TempPath(QString("usr/share/applications/") + entry + ".desktop");
+        const QSettings desktop(path, QSettings::IniFormat);
+        const QString program = desktop.value("Desktop Entry/Exec").toString().section(' ', 0, 0);
+        const QString icon = desktop.value("Desktop Entry/Icon").toString();
+        EXPECT_TRUE(!program.isEmpty() && QFile::exists(TempPath("usr/bin/" + program))) << qPrintable(path);
+        EXPECT_TRUE(!icon.isEmpty() && QFile::exists(TempPath("usr/share/pixmaps/" + icon + ".png")))
+            << qPrintable(path);
+    }
+    EXPECT_TRUE(QFile::exists(TempPath("usr/bin/movra-content")));
 
     WriteFile(SystemPaths::DataRoot() + "/user.cfg", "localization.language \"en\"\n");
     QProcess program;

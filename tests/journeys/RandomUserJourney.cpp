@@ -82,8 +82,11 @@ private:
         item->ensurePolished();
         if (const auto* control = qobject_cast<ui::Selectable*>(item); control && control->IsUsable()) {
             const QPointF middle = control->boundingRect().center();
-            if (InterfaceHitTest::ItemsAt(stage().ToScreen(control, middle)).value(0) == control)
-                points.push_back(control->mapToScene(middle).toPoint());
+            // What lies beyond the edge of the window, in a list that runs on or a panel moved out, cannot be clicked.
+            const QPoint point = control->mapToScene(middle).toPoint();
+            if (InterfaceHitTest::ItemsAt(stage().ToScreen(control, middle)).value(0) == control
+                && QRect(QPoint(), stage().Window().size()).contains(point))
+                points.push_back(point);
         }
         for (QQuickItem* child : item->childItems())
             CollectControls(child, points);
@@ -115,6 +118,8 @@ private:
         } else if (kind < 5) {
             Service<core::ILocalizationSettings>().TryChangeLocale(OneOf({"en", "ru", "kk", "ar"}));
             Service<core::SceneLoader>().ReloadScenes();
+        } else if (kind < 6) {
+            reachability.isReachable = !reachability.isReachable;
         } else {
             Service<scene::CourseLoadingStarter>().OpenCourse(OneOf({Sample::Engine, Sample::Motor, Sample::Water}),
                                                               OneOf({"1", "2", "3"}));

@@ -49,6 +49,7 @@ TEST_F(RecoveryJourney, TheRepairButtonStaysUntilARepairSucceeds)
 {
     StartWithoutTheQuitQuestion();
     server.Fault("Interface/en.json", "status", 403);
+    AllowWarning("answered 403");
     server.ClearRequests();
     user().Click("Yes");
     ASSERT_TRUE(RunUntil([&] { return !server.Requests("Interface/en.json").filter("403").isEmpty(); }));

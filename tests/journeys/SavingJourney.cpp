@@ -203,6 +203,7 @@ TEST_F(SavingJourney, AFullDiskKeepsTheOldFilesAndSavingWorksOnceThereIsRoom)
     Prepare(server);
 
     EXPECT_THROW(WriteFile(disk + "/filler", QByteArray(128 << 20, 0)), Error);
+    AllowWarning("Can't write");
     ExpectTheMenu();
     Saver saver;
     for (const Saved what : EVERYTHING) {

@@ -94,6 +94,7 @@ TEST_F(StartJourney, TenLanguageChangesEndInMirroredArabicWithoutDoubledLines)
             user().Click(control);
         WaitForReload();
     }
+    AllowWarning("Only once");
     qWarning("Only once");
     emit device.LowMemory();
     const QByteArray log = ReadFile(FileSerializer::LogPath());
@@ -170,6 +171,7 @@ TEST_F(StartJourney, TheHiddenSpotSwitchesDeveloperModeForThisProcessOnly)
     EXPECT_EQ(CountLogged("REEEE"), 0);
     user().Click("Log tests");
     user().Key(Qt::Key_Q);
+    AllowWarning("XDXD");
     user().Click("Throw an error");
     EXPECT_EQ(CountLogged("REEEE"), 100);
     EXPECT_EQ(CountLogged("XDXD"), 1);
@@ -182,6 +184,7 @@ TEST_F(StartJourney, TheHiddenSpotSwitchesDeveloperModeForThisProcessOnly)
 TEST_F(StartJourney, AFailedInputDeviceOffersOneRestart)
 {
     Start();
+    AllowWarning("<RI.Hid> Failed to create device file");
     qWarning("<RI.Hid> Failed to create device file: 32");
     qWarning("<RI.Hid> Failed to create device file: 33");
     Frames(3);

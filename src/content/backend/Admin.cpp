@@ -1,5 +1,6 @@
 #include "content/backend/Admin.h"
 
+#include "core/log/Log.h"
 #include "core/remote/IRemoteConfigProvider.h"
 #include "platform/system/IDevice.h"
 #include "platform/system/IReachability.h"
@@ -30,9 +31,15 @@ Task<> Admin::Test()
 {
     if (!_reachability.IsReachable())
         co_return;
-    const auto admins = co_await _remoteConfigProvider.GetTitleData<std::vector<AdminUser>>("admins");
-    _isAdmin = std::ranges::find(admins, _device.UniqueId(), &AdminUser::Id) != admins.end();
-    _init = true;
+    try {
+        const auto admins = co_await _remoteConfigProvider.GetTitleData<std::vector<AdminUser>>("admins");
+        _isAdmin = std::ranges::find(admins, _device.UniqueId(), &AdminUser::Id) != admins.end();
+        _init = true;
+    } catch (const OperationCancelled&) {
+        throw;
+    } catch (const Error& error) {
+        core::Log::PrintError("The administrators are not known: " + error.Message());
+    }
 }
 
 } // namespace movra::content

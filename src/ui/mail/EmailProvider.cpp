@@ -25,12 +25,18 @@ QString EntryName(EmailType type)
 
 Task<> EmailProvider::Load()
 {
-    const auto entries =
-        co_await _remoteConfigProvider.GetTitleData<std::vector<Json>>(core::AppConfig::GetInstance().EmailsKey);
-    std::vector<Email> emails;
-    for (const Json& entry : entries)
-        emails.push_back({Field<QString>(entry, "Name"), Field<QString>(entry, "Value")});
-    _emails = std::move(emails);
+    try {
+        const auto entries =
+            co_await _remoteConfigProvider.GetTitleData<std::vector<Json>>(core::AppConfig::GetInstance().EmailsKey);
+        std::vector<Email> emails;
+        for (const Json& entry : entries)
+            emails.push_back({Field<QString>(entry, "Name"), Field<QString>(entry, "Value")});
+        _emails = std::move(emails);
+    } catch (const OperationCancelled&) {
+        throw;
+    } catch (const Error& error) {
+        core::Log::PrintError("The e-mail addresses are not known: " + error.Message());
+    }
 }
 
 QString EmailProvider::GetEmail(EmailType type) const

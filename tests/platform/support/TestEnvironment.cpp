@@ -59,6 +59,8 @@ std::unique_ptr<QTemporaryDir> home;
 QMutex logMutex;
 QStringList logged;
 QStringList qmlWarnings;
+QStringList qtWarnings;
+QStringList allowedWarnings;
 
 void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -67,6 +69,8 @@ void Record(QtMsgType type, const QMessageLogContext& context, const QString& me
     const bool isFromQml = QByteArrayView(context.file).endsWith(".qml") || message.contains(".qml:");
     if (isFromQml && type != QtDebugMsg && type != QtInfoMsg)
         qmlWarnings.append(message);
+    else if (type == QtWarningMsg || type == QtCriticalMsg)
+        qtWarnings.append(message);
     if (type == QtFatalMsg || qEnvironmentVariableIsSet("MOVRA_TEST_LOG"))
         std::fprintf(stderr, "%s\n", qUtf8Printable(message));
 }
@@ -89,6 +93,8 @@ class Isolation : public testing::EmptyTestEventListener
         const QMutexLocker lock(&logMutex);
         logged.clear();
         qmlWarnings.clear();
+        qtWarnings.clear();
+        allowedWarnings.clear();
     }
 
     void OnTestEnd(const testing::TestInfo& test) override
@@ -101,6 +107,12 @@ class Isolation : public testing::EmptyTestEventListener
         const QMutexLocker lock(&logMutex);
         qmlWarnings.removeDuplicates();
         EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+        if (QByteArrayView(test.test_suite_name()).endsWith("Journey")) {
+            for (const QString& allowed : allowedWarnings)
+                qtWarnings.removeIf([&](const QString& warning) { return warning.contains(allowed); });
+            qtWarnings.removeDuplicates();
+            EXPECT_TRUE(qtWarnings.isEmpty()) << qtWarnings.join('\n').toStdString();
+        }
         if (test.result()->Failed())
             std::fprintf(stderr, "The end of the log:\n%s\n",
                          qUtf8Printable(logged.mid(std::max<qsizetype>(0, logged.size() - 30)).join('\n')));
@@ -203,6 +215,12 @@ QStringList LoggedMessages()
 {
     const QMutexLocker lock(&logMutex);
     return logged;
+}
+
+void AllowWarning(const QString& text)
+{
+    const QMutexLocker lock(&logMutex);
+    allowedWarnings.append(text);
 }
 
 int CountLogged(const QString& text)

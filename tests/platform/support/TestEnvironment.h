@@ -12,7 +12,8 @@ namespace movra::test {
 enum class Display { Offscreen, Virtual };
 
 /// Runs the selected tests in a Qt application. Each test has a home folder of its own, which HOME and the XDG
-/// variables point into, and fails on any warning from QML. Set MOVRA_TEST_LOG to see the log of tests that pass.
+/// variables point into, and fails on any warning from QML; a journey also fails on any warning or error in Qt's log.
+/// Set MOVRA_TEST_LOG to see the log of tests that pass.
 int RunTests(int argc, char** argv, Display display);
 
 /// A path below the running test's home folder.
@@ -32,6 +33,8 @@ void WriteFile(const QString& path, const QByteArray& content);
 QStringList LoggedMessages();
 /// How many of them hold `text`.
 int CountLogged(const QString& text);
+/// The running test provokes a warning or error that holds `text`, which is no fault of the journey.
+void AllowWarning(const QString& text);
 
 } // namespace movra::test
 
