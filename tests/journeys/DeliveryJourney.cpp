@@ -96,5 +96,15 @@ TEST_F(DeliveryJourney, AClearedCacheBringsTheServersListsBackAndNotThePackedOne
     WaitForCourse(Sample::Gearbox);
 }
 
+TEST_F(DeliveryJourney, TheCourseWindowStaysPutWhenItsRelatedCoursesArriveLate)
+{
+    server.Fault("LibrariesV2/67", "delay", 1);
+    Start();
+    user().Click(Tile(user(), "Gearbox"));
+    const QPoint before = user().CentreOf(user().Find("mode1"));
+    user().Find("relatedStrip");
+    EXPECT_EQ(user().CentreOf(user().Find("mode1")), before);
+}
+
 } // namespace
 } // namespace movra::test

@@ -26,8 +26,13 @@ CourseWindow {
             ColumnLayout {
                 spacing: Theme.gap
                 Layout.alignment: Qt.AlignTop
+                // As high before the related courses are known as with them, so that the window does not move under
+                // the pointer when they arrive; without them the description takes their room.
+                Layout.preferredHeight: cover.implicitHeight + description.Layout.preferredHeight + related.implicitHeight + 2 * spacing
 
                 Rectangle {
+                    id: cover
+
                     implicitWidth: 848
                     implicitHeight: 342
                     radius: Theme.radius
@@ -37,8 +42,11 @@ CourseWindow {
                     CroppedRawImage { id: picture; objectName: "bigPreview"; anchors.fill: parent; radius: Theme.radius }
                 }
                 ScrollView {
+                    id: description
+
                     Layout.preferredWidth: 848
-                    Layout.preferredHeight: Math.min(implicitHeight, related.visible ? 128 : 400)
+                    Layout.preferredHeight: Math.min(implicitHeight, 128)
+                    Layout.fillHeight: true
 
                     RichLabel { width: parent.width; markup: window.description }
                 }

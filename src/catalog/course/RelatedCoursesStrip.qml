@@ -3,9 +3,14 @@ import Movra.Catalog
 import Movra.Ui
 
 RelatedCoursesView {
+    id: strip
+
+    readonly property real tileHeight: 216
+
     objectName: "relatedStrip"
     implicitWidth: tiles.implicitWidth
-    implicitHeight: heading.height + tiles.implicitHeight + scroll.gutter
+    // The same before the tiles arrive, so that a window can keep room for them.
+    implicitHeight: heading.height + tileHeight + 2 * tiles.padding + scroll.gutter
     visible: false
     listView: list
 
@@ -15,7 +20,7 @@ RelatedCoursesView {
 
         anchors { fill: parent; topMargin: heading.height }
         contentRoot: tiles
-        tile: CourseTile { width: 232; height: 216; compact: true }
+        tile: CourseTile { width: 232; height: strip.tileHeight; compact: true }
 
         ScrollView {
             id: scroll
