@@ -55,11 +55,13 @@ protected:
             const auto& windows = Service<ui::WindowFactory>().ActiveWindows();
             if (windows.empty() && SceneName() == core::SceneLoader::MAIN_MENU)
                 return true;
+            // What covers the last window, such as the console, is closed with its own controls.
             if (windows.empty() || attempt % 8 == 7)
                 user().Key(Qt::Key_Escape);
-            else
-                ClickAControl(windows.back());
+            else if (!ClickAControl(windows.back()))
+                ClickAControl(stage().Canvas());
         }
+        user().Screenshot("random-lost");
         return false;
     }
 
@@ -92,7 +94,8 @@ private:
             CollectControls(child, points);
     }
 
-    void ClickAControl(QQuickItem* within)
+    /// False when none is there to click.
+    bool ClickAControl(QQuickItem* within)
     {
         std::vector<QPoint> points;
         CollectControls(within, points);
@@ -103,6 +106,7 @@ private:
         if (!points.empty())
             user().Click(points[Below(int(points.size()))]);
         Advance(0.15);
+        return !points.empty();
     }
 
     void ChangeTheWorld()
