@@ -135,6 +135,9 @@ private:
 
 TEST_F(RandomUserJourney, NothingCrashesAndEveryScreenCanBeLeft)
 {
+    // Developer mode, which a double click in a corner switches, has keys and buttons that fail on purpose.
+    AllowWarning(QRegularExpression("^(S|D|Unhandled error: (X|XDXD|The target of LogTester2 has not been assigned"
+                                    "|An empty list has no element equal to 12|vector::_M_range_check: .*))$"));
     InstallSamples();
     Start();
     for (int action = 1, count = Setting("MOVRA_RANDOM_ACTIONS", 200); action <= count; ++action) {

@@ -16,6 +16,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers look these up by name.
 extern "C" const char* __asan_default_options()
@@ -61,6 +62,7 @@ QStringList logged;
 QStringList qmlWarnings;
 QStringList qtWarnings;
 QStringList allowedWarnings;
+std::vector<QRegularExpression> allowedPatterns;
 
 void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -95,6 +97,7 @@ class Isolation : public testing::EmptyTestEventListener
         qmlWarnings.clear();
         qtWarnings.clear();
         allowedWarnings.clear();
+        allowedPatterns.clear();
     }
 
     void OnTestEnd(const testing::TestInfo& test) override
@@ -110,6 +113,8 @@ class Isolation : public testing::EmptyTestEventListener
         if (QByteArrayView(test.test_suite_name()).endsWith("Journey")) {
             for (const QString& allowed : allowedWarnings)
                 qtWarnings.removeIf([&](const QString& warning) { return warning.contains(allowed); });
+            for (const QRegularExpression& allowed : allowedPatterns)
+                qtWarnings.removeIf([&](const QString& warning) { return allowed.match(warning).hasMatch(); });
             qtWarnings.removeDuplicates();
             EXPECT_TRUE(qtWarnings.isEmpty()) << qtWarnings.join('\n').toStdString();
         }
@@ -221,6 +226,12 @@ void AllowWarning(const QString& text)
 {
     const QMutexLocker lock(&logMutex);
     allowedWarnings.append(text);
+}
+
+void AllowWarning(const QRegularExpression& pattern)
+{
+    const QMutexLocker lock(&logMutex);
+    allowedPatterns.push_back(pattern);
 }
 
 int CountLogged(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "platform/system/Files.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,8 @@ QStringList LoggedMessages();
 int CountLogged(const QString& text);
 /// The running test provokes a warning or error that holds `text`, which is no fault of the journey.
 void AllowWarning(const QString& text);
+/// The same for each warning or error that `pattern` matches.
+void AllowWarning(const QRegularExpression& pattern);
 
 } // namespace movra::test
 
