@@ -149,7 +149,14 @@ TEST_F(CourseBench, OpeningAndClosing)
     };
     const double warm = memoryAfter(10);
     Report("course.memory", warm, "MiB");
-    Report("course.memory_growth_in_50_openings", memoryAfter(50) - warm, "MiB");
+    const double afterSixty = memoryAfter(50);
+    Report("course.memory_growth_in_50_openings", afterSixty - warm, "MiB");
+
+    // Qt Quick 3D keeps a set of shader resource bindings for every combination of buffer addresses that it has drawn
+    // with and never drops one, so it grows while the allocator still hands out addresses that it has not seen; this
+    // figure shows what is left once it mostly finds them.
+    const double afterHundred = memoryAfter(40);
+    Report("course.memory_growth_in_50_openings_after_100", memoryAfter(50) - afterHundred, "MiB");
 }
 
 } // namespace

@@ -37,6 +37,13 @@ struct Worker : IWorker
     Diary& diary;
 };
 
+struct Crew
+{
+    explicit Crew(Worker& member) : worker(member) {}
+
+    Worker& worker;
+};
+
 template <class Base> class Writing : public Base
 {
     MOVRA_INJECT(Base)
@@ -96,6 +103,17 @@ TEST_F(Scenes, ContextsShareSinglesMakeTransientsAnewAndNameWhatIsMissing)
 
     process.Bind<Worker>().Transient();
     EXPECT_NE(&scene.Get<Worker>(), &scene.Get<Worker>());
+}
+
+TEST_F(Scenes, WhatATransientNeedsAnewGoesWithTheContextThatKeepsIt)
+{
+    process.Bind<Worker>().Transient();
+    process.Bind<Crew>().Transient();
+    {
+        Context scene(&process);
+        scene.Get<Crew>();
+    }
+    EXPECT_THAT(diary.Take(), ElementsAre("worker deleted"));
 }
 
 TEST_F(Scenes, ASceneGoesThroughItsLifeInOrder)

@@ -74,6 +74,8 @@ bool Context::Knows(std::string_view contract) const
 
 void* Context::Resolve(std::string_view contract)
 {
+    // A service that is being made keeps what it needs anew, wherever that is bound.
+    Context& keeper = _keeper ? *_keeper : *this;
     for (Context* context = this; context; context = context->_parent) {
         const auto answer = context->_answers.find(contract);
         if (answer == context->_answers.end())
@@ -81,7 +83,7 @@ void* Context::Resolve(std::string_view contract)
         const auto [binding, cast] = answer->second;
         if (binding->isBeingMade)
             throw Error("The service " + Readable(contract) + " depends on itself");
-        return cast(binding->isTransient ? context->Create(*binding, *this) : context->Shared(*binding));
+        return cast(binding->isTransient ? context->Create(*binding, keeper) : context->Shared(*binding));
     }
     throw Error("No service is bound for " + Readable(contract));
 }
@@ -89,6 +91,7 @@ void* Context::Resolve(std::string_view contract)
 void* Context::Create(Binding& binding, Context& keeper)
 {
     const QScopedValueRollback making(binding.isBeingMade, true);
+    const QScopedValueRollback keeping(_keeper, &keeper);
     Held service = binding.make(*this);
     return keeper._services.emplace_back(std::move(service)).object.get();
 }

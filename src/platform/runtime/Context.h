@@ -144,6 +144,8 @@ private:
     std::unordered_map<std::string_view, Answer> _answers;
     std::vector<Held> _services;
     std::unique_ptr<QObject> _ticker;
+    /// While a service of this context is being made: the context that keeps it.
+    Context* _keeper = nullptr;
     bool _isDisposed = false;
 };
 
@@ -161,7 +163,7 @@ public:
         return *this;
     }
 
-    /// A new one for each consumer, kept by the consumer's context.
+    /// A new one for each consumer, kept by the consumer's context, as are the transients that it needs in turn.
     Binder Transient() { return Set(_binding.isTransient, true); }
     Binder Eager() { return Set(_binding.isEager, true); }
 
