@@ -73,11 +73,25 @@ void RendererMirror::Sync(const Renderer& renderer)
         Show(false);
         return;
     }
-    _bounds = mesh->LocalBounds().Transformed(matrix);
+    _localBounds = mesh->LocalBounds();
+    _bounds = _localBounds.Transformed(matrix);
     SyncGeometry(mesh, placement->distortion, qobject_cast<const SkinnedMeshRenderer*>(&renderer));
     SyncMaterials(renderer.SharedMaterials());
     SyncPlacement(*placement);
     Show(true);
+}
+
+void RendererMirror::Move(const Renderer& renderer)
+{
+    const Mat4& matrix = renderer.GetNode()->LocalToWorld();
+    const auto placement = Decompose(matrix);
+    // A shear or mirroring is drawn in the geometry, and a flat placement hides the model.
+    if (!_shown || !placement || placement->distortion || _placement.distortion) {
+        Sync(renderer);
+        return;
+    }
+    _bounds = _localBounds.Transformed(matrix);
+    SyncPlacement(*placement);
 }
 
 void RendererMirror::SyncGeometry(const MeshPtr& mesh, const std::optional<Mat4>& distortion, bool bends)

@@ -25,6 +25,9 @@ public:
 
     void Sync(const Renderer& renderer);
 
+    /// Like Sync, for a renderer whose node alone has moved since the last.
+    void Move(const Renderer& renderer);
+
     /// To be called when a material has got a new object.
     void SendMaterials();
 
@@ -52,11 +55,13 @@ private:
     void Show(bool shown);
 
     DrawResources& _resources;
-    MeshPtr _mesh;
-    Placement _placement;
-    Bounds _bounds;
+    // What Move reads, side by side: moving parts come to it with little of them in the caches.
     bool _shown = false;
     bool _ownsGeometry = false;
+    Bounds _localBounds;
+    Bounds _bounds;
+    Placement _placement;
+    MeshPtr _mesh;
     std::vector<MaterialPtr> _sources;
     std::vector<std::shared_ptr<MaterialMirror>> _materials;
     std::shared_ptr<MeshGeometry> _geometry;

@@ -46,16 +46,18 @@ std::pair<double, double> DepthSpan(const Bounds& bounds, const Vec3& eye, const
 WorldMirror::WorldMirror(World& world, QQmlEngine& engine, QQuickItem& parent)
     : _world(world), _scene(engine, parent), _resources{_scene}, _lighting(_scene)
 {
-    connect(&world, &World::RendererChanged, this, [this](Renderer* renderer) { _changed.insert(renderer); });
+    connect(&world, &World::RendererChanged, this, [this](Renderer* renderer) { _changed[renderer] = true; });
+    // Unless it has changed more, a renderer comes in as moved alone: false.
+    connect(&world, &World::RendererMoved, this, [this](Renderer* renderer) { _changed[renderer]; });
     connect(&world, &World::RendererRemoved, this, &WorldMirror::Forget);
     for (Renderer* renderer : world.FindComponents<Renderer>())
-        _changed.insert(renderer);
+        _changed[renderer] = true;
 }
 
 void WorldMirror::Forget(Renderer* renderer)
 {
-    _mirrors.erase(renderer);
-    _changed.erase(renderer);
+    _mirrors.remove(renderer);
+    _changed.remove(renderer);
     _skinned.erase(renderer);
     _outlined.erase(renderer);
 }
@@ -84,22 +86,33 @@ void WorldMirror::Sync(bool isCovered)
 void WorldMirror::SyncRenderers(QDeadlineTimer deadline, const Camera& camera)
 {
     // A skin bends when other nodes move, which its own node does not hear of.
-    _changed.insert(_skinned.begin(), _skinned.end());
-    for (Renderer* renderer : std::exchange(_changed, {})) {
-        if (!renderer->IsLive() && !_mirrors.contains(renderer))
-            continue;
-        if (!_mirrors.contains(renderer) && deadline.hasExpired()) {
-            _changed.insert(renderer);
-            _hasBacklog = true;
-            continue;
+    for (Renderer* renderer : _skinned)
+        _changed[renderer] = true;
+    const auto changed = std::exchange(_changed, {});
+    for (auto entry = changed.cbegin(); entry != changed.cend(); ++entry) {
+        Renderer* renderer = entry.key();
+        const auto found = _mirrors.constFind(renderer);
+        RendererMirror* mirror = found == _mirrors.cend() ? nullptr : found->get();
+        if (!mirror) {
+            if (!renderer->IsLive())
+                continue;
+            if (deadline.hasExpired()) {
+                _changed[renderer] = true;
+                _hasBacklog = true;
+                continue;
+            }
+            mirror = _mirrors.insert(renderer, std::make_shared<RendererMirror>(_resources))->get();
+            if (qobject_cast<SkinnedMeshRenderer*>(renderer))
+                _skinned.insert(renderer);
+            mirror->Sync(*renderer);
+        } else if (entry.value()) {
+            mirror->Sync(*renderer);
+        } else {
+            mirror->Move(*renderer);
         }
-        const auto [entry, isNew] = _mirrors.try_emplace(renderer, _resources);
-        if (isNew && qobject_cast<SkinnedMeshRenderer*>(renderer))
-            _skinned.insert(renderer);
-        entry->second.Sync(*renderer);
         // Clip planes that still take in a moved renderer are kept: going over every renderer again in each frame
         // in which some move would cost more than moving them.
-        _depthRangeStale = _depthRangeStale || !FitsDepthRange(entry->second, camera);
+        _depthRangeStale = _depthRangeStale || !FitsDepthRange(*mirror, camera);
     }
 }
 
@@ -118,8 +131,8 @@ void WorldMirror::SyncMaterials()
     _resources.materials.ForEach([&](MaterialMirror& material) { replaced |= material.Sync(); });
     if (!replaced)
         return;
-    for (auto& [renderer, mirror] : _mirrors)
-        mirror.SendMaterials();
+    for (const auto& mirror : std::as_const(_mirrors))
+        mirror->SendMaterials();
 }
 
 void WorldMirror::SyncCamera(const Camera& camera, bool isCovered)
@@ -150,10 +163,10 @@ void WorldMirror::SyncDepthRange(const Camera& camera)
     const Vec3 forward = camera.GetNode()->Forward();
     std::optional<double> nearest;
     double farthest = 0;
-    for (const auto& [renderer, mirror] : _mirrors) {
-        if (!mirror.IsShown())
+    for (const auto& mirror : std::as_const(_mirrors)) {
+        if (!mirror->IsShown())
             continue;
-        const auto [from, to] = DepthSpan(mirror.WorldBounds(), eye, forward);
+        const auto [from, to] = DepthSpan(mirror->WorldBounds(), eye, forward);
         nearest = std::min(nearest.value_or(INFINITY), from);
         farthest = std::max(farthest, to);
     }
@@ -174,18 +187,18 @@ void WorldMirror::SyncOutlines(const Camera& camera)
     const auto outlines = _world.Live<Outline>();
     for (const Outline* outline : outlines) {
         for (Renderer* renderer : outline->renderers) {
-            const auto found = _mirrors.find(renderer);
-            if (found == _mirrors.end() || !found->second.IsShown())
+            RendererMirror* mirror = _mirrors.value(renderer).get();
+            if (!mirror || !mirror->IsShown())
                 continue;
-            found->second.SetOutlined(true);
+            mirror->SetOutlined(true);
             outlined.insert(renderer);
-            bounds = bounds.value_or(found->second.WorldBounds());
-            bounds->Encapsulate(found->second.WorldBounds());
+            bounds = bounds.value_or(mirror->WorldBounds());
+            bounds->Encapsulate(mirror->WorldBounds());
         }
     }
     for (Renderer* renderer : std::exchange(_outlined, std::move(outlined))) {
         if (!_outlined.contains(renderer))
-            _mirrors.at(renderer).SetOutlined(false);
+            _mirrors.value(renderer)->SetOutlined(false);
     }
 
     Viewport().setProperty("outlined", bounds.has_value());

@@ -5,9 +5,9 @@
 #include "platform/render/RendererMirror.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace movra {
@@ -41,8 +41,12 @@ private:
     DrawResources _resources;
     LightingMirror _lighting;
     LineBatch _lines;
-    std::unordered_map<Renderer*, RendererMirror> _mirrors;
-    std::unordered_set<Renderer*> _changed;
+    // A moving part is looked up in each frame, with little of it in the processor's caches after a drawn frame. Qt's
+    // hash keeps its entries side by side, where the standard one has a node of its own for each. It copies values
+    // when it is shared, so the mirrors are held by pointer.
+    QHash<Renderer*, std::shared_ptr<RendererMirror>> _mirrors;
+    /// Renderers to send, each with whether more than its placement may have changed.
+    QHash<Renderer*, bool> _changed;
     std::unordered_set<Renderer*> _skinned;
     std::unordered_set<Renderer*> _outlined;
     Mat4 _cameraPlacement{0};

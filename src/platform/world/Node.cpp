@@ -225,6 +225,10 @@ void Node::MarkMoved()
     // Reading a placement refreshes all its ancestors, so everything below a marked node is marked already.
     if (std::exchange(_moved, true))
         return;
+    // A part that moves in every frame is seldom still in the caches after a drawn frame: fetched together, its
+    // components make the processor wait for memory once, not once each.
+    for (NodeComponent* component : _components)
+        __builtin_prefetch(component);
     for (NodeComponent* component : _components)
         component->OnMoved();
     for (Node* child : _children)

@@ -106,7 +106,8 @@ void Renderer::OnLiveChanged()
 
 void Renderer::OnMoved()
 {
-    Announce();
+    if (IsLive())
+        emit GetWorld().RendererMoved(this);
 }
 
 void Renderer::Announce()

@@ -73,8 +73,11 @@ public:
     std::vector<RayHit> RaycastAll(const Ray& ray) const;
 
 signals:
-    /// It moved, became live or stopped being so, or got another mesh or other materials.
+    /// It became live or stopped being so, or got another mesh or other materials.
     void RendererChanged(movra::Renderer* renderer);
+
+    /// A live renderer's node, or one above it, moved; its mesh and materials are as they were.
+    void RendererMoved(movra::Renderer* renderer);
 
     /// Raised from its destructor: only the address is still good.
     void RendererRemoved(movra::Renderer* renderer);
