@@ -66,8 +66,11 @@ function(_movra_add_qml_module target folder sources templates)
         endif()
     endforeach()
 
+    # The templates are compiled with the program, so that none is compiled while a user waits for a scene. Byte code
+    # only, so that they run as they would when compiled at run time.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target} URI Movra.${initial}${rest} VERSION 1.0 RESOURCE_PREFIX /qt/qml
-        NO_PLUGIN NO_CACHEGEN NO_LINT NO_IMPORT_SCAN QML_FILES ${templates})
+        NO_PLUGIN NO_LINT NO_IMPORT_SCAN QML_FILES ${templates})
 
     # The generated registration includes each header by its bare name.
     list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE features)
