@@ -138,8 +138,6 @@ TEST_F(RandomUserJourney, NothingCrashesAndEveryScreenCanBeLeft)
     // Developer mode, which a double click in a corner switches, has keys and buttons that fail on purpose.
     AllowWarning(QRegularExpression("^(S|D|Unhandled error: (X|XDXD|The target of LogTester2 has not been assigned"
                                     "|An empty list has no element equal to 12|vector::_M_range_check: .*))$"));
-    // A reply that the stand-in cuts as its time limit runs out has two errors, of which Qt keeps the first.
-    AllowWarning("QNetworkReplyImplPrivate::error: Internal problem, this method must only be called once.");
     InstallSamples();
     Start();
     for (int action = 1, count = Setting("MOVRA_RANDOM_ACTIONS", 200); action <= count; ++action) {

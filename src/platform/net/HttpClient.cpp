@@ -69,7 +69,9 @@ public:
         if (!_reply)
             return;
         _listener.reset();
-        _reply->abort();
+        // One that has met an error finishes of itself: aborting it would give it a second error.
+        if (_reply->error() == QNetworkReply::NoError)
+            _reply->abort();
         _reply->deleteLater();
     }
 
