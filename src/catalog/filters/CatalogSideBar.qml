@@ -20,20 +20,24 @@ Card {
         anchors { fill: parent; leftMargin: Theme.gap; topMargin: Theme.gapSmall; bottomMargin: footer.height + Theme.padding }
         gutter: Theme.gap
 
-        ColumnLayout {
+        // A column of layouts, not a layout of layouts: Qt Quick's nested layouts can take a change of the inner ones
+        // during the outer one's polish for a loop.
+        Column {
             width: parent.width
             spacing: 4
 
             SectionTitle { textId: TextId.Library }
             ColumnLayout {
                 objectName: "folderChain"
+                width: parent.width
                 spacing: Theme.gapSmall
 
                 FolderDropdown { id: rootFolders; objectName: "rootFolders" }
             }
-            SectionTitle { textId: TextId.ShowOnly; Layout.topMargin: Theme.gapSmall }
+            SectionTitle { textId: TextId.ShowOnly; topPadding: Theme.gapSmall }
             ColumnLayout {
                 objectName: "filters"
+                width: parent.width
                 spacing: 4
 
                 FilterToggle { id: structure; objectName: "filterStructure"; icon: "view_in_ar"; textId: TextId.ModeStructure }
@@ -81,9 +85,10 @@ Card {
     }
 
     component SectionTitle: Caption {
+        width: parent.width
+        height: 52 + topPadding
+        leftPadding: LayoutMirroring.enabled ? 0 : Theme.gapSmall
+        rightPadding: LayoutMirroring.enabled ? Theme.gapSmall : 0
         font.weight: Font.DemiBold
-        Layout.fillWidth: true
-        Layout.preferredHeight: 52
-        Layout.leftMargin: Theme.gapSmall
     }
 }
