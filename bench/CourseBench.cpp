@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <malloc.h>
+
 namespace movra::bench {
 namespace {
 
@@ -115,7 +117,13 @@ protected:
 TEST_F(CourseBench, Engine)
 {
     Start();
-    ReportOpening("course.engine", Await(Service<content::ICourseListProvider>().GetCourses()).Find(Sample::Engine));
+    const auto engine = Await(Service<content::ICourseListProvider>().GetCourses()).Find(Sample::Engine);
+    ReportOpening("course.engine", engine);
+
+    // The menu lets go of the course's 3D view, so the next opening makes it anew.
+    Await(Service<core::SceneLoader>().LoadMainMenu());
+    stage().Grab();
+    ReportOpening("course.engine_again", engine);
 }
 
 TEST_F(CourseBench, LargeModel)
@@ -139,11 +147,19 @@ TEST_F(CourseBench, LargeModel)
 
 TEST_F(CourseBench, OpeningAndClosing)
 {
+    // glibc raises its thresholds after a large block is freed, and then keeps up to 64 MiB free at the top of each
+    // thread's heap, which malloc_trim does not reach; that came and went by 20 MiB from one reading to the next.
+    // Fixed thresholds leave what is held.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+
     const auto memoryAfter = [this](int rounds) {
         for (int round = 0; round < rounds; ++round) {
             OpenCourse(Sample::Engine);
             stage().Grab();
             Await(Service<core::SceneLoader>().LoadMainMenu());
+            // What the course's view held goes with the next picture.
+            stage().Grab();
         }
         return ResidentMiB();
     };
@@ -152,9 +168,8 @@ TEST_F(CourseBench, OpeningAndClosing)
     const double afterSixty = memoryAfter(50);
     Report("course.memory_growth_in_50_openings", afterSixty - warm, "MiB");
 
-    // Qt Quick 3D keeps a set of shader resource bindings for every combination of buffer addresses that it has drawn
-    // with and never drops one, so it grows while the allocator still hands out addresses that it has not seen; this
-    // figure shows what is left once it mostly finds them.
+    // What a view of Qt Quick 3D keeps grows with every new buffer address that it draws with (see WorldView::Release);
+    // this figure would show it once the allocator mostly hands out addresses that the view has seen.
     const double afterHundred = memoryAfter(40);
     Report("course.memory_growth_in_50_openings_after_100", memoryAfter(50) - afterHundred, "MiB");
 }

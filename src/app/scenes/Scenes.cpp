@@ -4,6 +4,7 @@
 #include "app/start/Bootstrap.h"
 #include "core/scenes/SceneLoader.h"
 #include "guidance/tutorials/TutorialsService.h"
+#include "platform/render/WorldView.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/stage/Stage.h"
 
@@ -28,6 +29,8 @@ void BuildBootScene(Scene& scene)
 
 void BuildMainMenu(Scene& scene)
 {
+    // The menu draws nothing 3D, and what Qt keeps for the course's view grows with each course until the view goes.
+    scene.Services().Get<WorldView>().Release();
     MainMenuInstaller::InstallBindings(scene.Services());
     Stage& stage = scene.Services().Get<Stage>();
     stage.Instantiate("app/scenes/MainMenuScene.qml", scene);

@@ -27,6 +27,11 @@ bool WorldView::IsCatchingUp() const
     return FrameLoop::Instance().IsRunning() && _world.MainCamera() && (!_mirror || _mirror->HasBacklog());
 }
 
+void WorldView::Release()
+{
+    _mirror.reset();
+}
+
 void WorldView::Update(bool isCovered)
 {
     // Loading Qt Quick 3D waits for the first camera, so that it does not delay the start.

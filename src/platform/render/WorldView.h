@@ -29,6 +29,11 @@ public:
     /// Pieces are still to come in the next frames.
     bool IsCatchingUp() const;
 
+    /// Drops the Qt Quick 3D view, for a time in which nothing 3D is drawn; the next frame with a camera makes a new
+    /// one, which compiles its pipelines again. Qt Quick 3D 6.4 keeps shader resource bindings for every set of buffer
+    /// addresses that a view has drawn with, and frees them only with the last view of the window.
+    void Release();
+
 private:
     void Update(bool isCovered);
 
