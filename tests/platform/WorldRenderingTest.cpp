@@ -157,6 +157,27 @@ TEST_F(WorldRendering, LetteringIsNotMirroredAndMapsFollowTheirMaterial)
     EXPECT_TRUE(Shows({0.5, -0.5, 3}, Qt::blue));
 }
 
+TEST_F(WorldRendering, AViewThatIsLetGoComesBackWithTheWorldAsItIs)
+{
+    GltfBuilder file;
+    Json square = file.Square();
+    square["material"] = file.AddTexture(Quarters());
+    file.document["meshes"] = {{{"primitives", {square}}}};
+    file.Merge(R"({"nodes": [{"mesh": 0, "translation": [1, 0, -3]}], "materials": [{
+        "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}]})");
+    Load(file.Bytes());
+    Node* cube = Cube({-1, 0, 4}, Flat({1, 0, 0, 1}));
+    cube->AddComponent<Outline>(cube->GetComponents<Renderer>());
+    picture = stage.Grab();
+
+    view.Release();
+    EXPECT_EQ(stage.Grab(), picture);
+    cube->SetPosition({-1, 2, 4});
+    picture = stage.Grab();
+    EXPECT_TRUE(Shows({-1, 2, 4}, Qt::red));
+    EXPECT_TRUE(Shows({-1, 0, 4}, camera->backgroundColor));
+}
+
 TEST_F(WorldRendering, ChangesReachThePictureAndAStillWorldDrawsNothing)
 {
     Node* carrier = world.CreateNode("Carrier");
