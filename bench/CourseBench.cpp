@@ -116,6 +116,8 @@ TEST_F(CourseBench, Engine)
 {
     Start();
     ReportOpening("course.engine", Await(Service<content::ICourseListProvider>().GetCourses()).Find(Sample::Engine));
+    // The target, measured on the same display and shader cache, right after the opening.
+    Report("course.engine.viewer_process", RunViewerOnEngine().milliseconds, "ms");
 }
 
 TEST_F(CourseBench, LargeModel)
