@@ -27,13 +27,10 @@ public:
             AddTriangle({mesh.indices[i], mesh.indices[i + 2], mesh.indices[i + 1]});
     }
 
-    // Every mesh has texture coordinates, zero where the file has none, which is what Qt reads for a missing one. Qt
-    // generates a material's shaders for each set of vertex attributes, and Mesa's software renderer compiles each
-    // set again, so that one set fewer opens a course sooner.
     static constexpr int NORMAL_OFFSET = sizeof(glm::vec3);
     static constexpr int UV_OFFSET = 2 * sizeof(glm::vec3);
-    static constexpr int COLOR_OFFSET = UV_OFFSET + sizeof(glm::vec2);
-    int Stride() const { return COLOR_OFFSET + (_mesh.colors.empty() ? 0 : int(sizeof(Rgba))); }
+    int ColorOffset() const { return UV_OFFSET + (_mesh.uvs.empty() ? 0 : int(sizeof(glm::vec2))); }
+    int Stride() const { return ColorOffset() + (_mesh.colors.empty() ? 0 : int(sizeof(Rgba))); }
 
     QByteArray vertices;
     QByteArray indices;
@@ -42,7 +39,8 @@ private:
     uint32_t AddVertex(size_t vertex, const glm::vec3& normal)
     {
         AppendRaw(vertices, std::array{ToDrawSpace(_mesh.positions[vertex]), ToDrawSpace(normal)});
-        AppendRaw(vertices, _mesh.uvs.empty() ? glm::vec2(0) : _mesh.uvs[vertex]);
+        if (!_mesh.uvs.empty())
+            AppendRaw(vertices, _mesh.uvs[vertex]);
         if (!_mesh.colors.empty())
             AppendRaw(vertices, _mesh.colors[vertex]);
         return _vertexCount++;
@@ -87,9 +85,10 @@ void MeshGeometry::Show(MeshPtr mesh)
     addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
     addAttribute(Attribute::PositionSemantic, 0, Attribute::F32Type);
     addAttribute(Attribute::NormalSemantic, Buffers::NORMAL_OFFSET, Attribute::F32Type);
-    addAttribute(Attribute::TexCoord0Semantic, Buffers::UV_OFFSET, Attribute::F32Type);
+    if (!data.uvs.empty())
+        addAttribute(Attribute::TexCoord0Semantic, Buffers::UV_OFFSET, Attribute::F32Type);
     if (!data.colors.empty())
-        addAttribute(Attribute::ColorSemantic, Buffers::COLOR_OFFSET, Attribute::F32Type);
+        addAttribute(Attribute::ColorSemantic, buffers.ColorOffset(), Attribute::F32Type);
 
     const Bounds& box = _mesh->LocalBounds();
     const QVector3D min = ToDrawSpace(Vec3(box.min.x, box.min.y, box.max.z));
