@@ -119,6 +119,8 @@ TEST_F(CourseBench, Engine)
     Start();
     const auto engine = Await(Service<content::ICourseListProvider>().GetCourses()).Find(Sample::Engine);
     ReportOpening("course.engine", engine);
+    // The target, measured on the same display and shader cache, right after the opening.
+    Report("course.engine.viewer_process", RunViewerOnEngine().milliseconds, "ms");
 
     // The menu lets go of the course's 3D view, so the next opening makes it anew.
     Await(Service<core::SceneLoader>().LoadMainMenu());

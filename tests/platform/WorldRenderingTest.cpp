@@ -33,12 +33,12 @@ int CountLike(const QImage& picture, const QColor& color)
 }
 
 /// Red at the top left, green at the top right, blue below.
-QImage Quarters()
+QImage Quarters(int width = 64)
 {
-    QImage picture(64, 64, QImage::Format_RGB32);
+    QImage picture(width, 64, QImage::Format_RGB32);
     for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x)
-            picture.setPixelColor(x, y, y >= 32 ? Qt::blue : x < 32 ? Qt::red : Qt::green);
+        for (int x = 0; x < width; ++x)
+            picture.setPixelColor(x, y, y >= 32 ? Qt::blue : x < width / 2 ? Qt::red : Qt::green);
     }
     return picture;
 }
@@ -134,7 +134,8 @@ TEST_F(WorldRendering, LetteringIsNotMirroredAndMapsFollowTheirMaterial)
 {
     GltfBuilder file;
     Json square = file.Square();
-    square["material"] = file.AddTexture(Quarters());
+    // A map's sides are made powers of two for drawing, which must not move what it shows.
+    square["material"] = file.AddTexture(Quarters(96));
     file.document["meshes"] = {{{"primitives", {square}}}};
     file.Merge(R"({"nodes": [{"mesh": 0, "translation": [1, 0, -3]}], "materials": [{
         "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}, "extensions": {"KHR_materials_unlit": {}}}]})");

@@ -1,6 +1,19 @@
 #include "platform/render/PictureTexture.h"
 
+#include <bit>
+
 namespace movra {
+
+namespace {
+
+/// The nearest, so that a large picture is not made four times its size.
+int NearestPowerOfTwo(int side)
+{
+    const auto below = std::bit_floor(unsigned(std::max(side, 1)));
+    return int(unsigned(side) - below > below / 2 ? 2 * below : below);
+}
+
+} // namespace
 
 void SetPixels(QQuick3DTextureData& data, const QImage& picture)
 {
@@ -17,12 +30,17 @@ void SetPixels(QQuick3DTextureData& data, const QImage& picture)
 
 PictureTexture::PictureTexture(DrawScene& scene, const QImage& picture, Use use)
 {
-    SetPixels(_data, picture);
-    _texture = scene.Create("DrawnTexture",
-                            {{"textureData", QVariant::fromValue(&_data)},
-                             {"repeatsAcross", use == Use::Tiled || use == Use::Panorama},
-                             {"repeatsDown", use == Use::Tiled},
-                             {"generateMipmaps", !picture.isNull() && (use == Use::Tiled || use == Use::Clamped)}});
+    const bool hasLevels = !picture.isNull() && (use == Use::Tiled || use == Use::Clamped);
+    // Mesa's software renderer compiles the making of levels anew in each process, some 50 ms for each mix of sides
+    // that are powers of two and sides that are not: with both sides powers of two, every texture shares one.
+    const QSize sides(NearestPowerOfTwo(picture.width()), NearestPowerOfTwo(picture.height()));
+    SetPixels(_data, hasLevels && sides != picture.size()
+                         ? picture.scaled(sides, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         : picture);
+    _texture = scene.Create("DrawnTexture", {{"textureData", QVariant::fromValue(&_data)},
+                                             {"repeatsAcross", use == Use::Tiled || use == Use::Panorama},
+                                             {"repeatsDown", use == Use::Tiled},
+                                             {"generateMipmaps", hasLevels}});
 }
 
 } // namespace movra

@@ -10,7 +10,7 @@ namespace movra {
 /// A picture in half floats stays so; a null one is white.
 void SetPixels(QQuick3DTextureData& data, const QImage& picture);
 
-/// A picture as a texture, its top row at v = 0.
+/// A picture as a texture, its top row at v = 0. One with levels gets sides that are powers of two.
 class PictureTexture
 {
 public:
