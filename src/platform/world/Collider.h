@@ -30,6 +30,8 @@ private:
     friend class ColliderSet;
 
     int _slot = -1;
+    /// Where the set lists it as moved, or -1.
+    int _staleAt = -1;
     bool _catchesRays = true;
 };
 
