@@ -72,6 +72,7 @@ void WorldMirror::Forget(Renderer* renderer)
 
 void WorldMirror::Sync(bool isCovered)
 {
+    _world.SendMoves();
     const Camera* camera = _world.MainCamera();
     Viewport().setVisible(camera != nullptr);
     _hasBacklog = !camera;

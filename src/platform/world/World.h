@@ -72,6 +72,10 @@ public:
     /// One hit for each collider on the ray, nearest first, coinciding ones deepest first.
     std::vector<RayHit> RaycastAll(const Ray& ray) const;
 
+    /// Tells the components of the nodes that have moved since the last call; rays do so first, and so must a view
+    /// before it draws.
+    void SendMoves() const;
+
 signals:
     /// It became live or stopped being so, or got another mesh or other materials.
     void RendererChanged(movra::Renderer* renderer);
@@ -87,8 +91,13 @@ private:
     friend class Node;
     friend class NodeComponent;
 
+    void Unlist(Node& node) const;
+
     SceneManager& _scenes;
     std::vector<Node*> _roots;
+    // Most moving parts are no longer in the processor's caches after a drawn frame. Told of their moves together, they
+    // can be fetched from memory side by side instead of one after the other.
+    mutable std::vector<Node*> _moves;
     std::array<std::vector<NodeComponent*>, size_t(NodeComponent::Role::Count)> _live;
     std::unique_ptr<ColliderSet> _colliders;
     Vec2 _screenSize{1280, 720};
