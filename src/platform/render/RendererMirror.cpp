@@ -167,7 +167,9 @@ void RendererMirror::SyncPlacement(const Placement& placement)
     if (!_shown || glm::distance(_scale, placement.scale) > 1e-7 * glm::length(placement.scale)) {
         const Vec3& scale = _scale = placement.scale;
         _model->setProperty("scale", QVector3D(float(scale.x), float(scale.y), float(scale.z)));
-        _model->setProperty("radius", glm::length(_mesh->LocalBounds().Extents() * scale));
+        // Sorts translucent models by their near side, so that a shell is drawn after what it holds. Qt squares the
+        // bias.
+        _model->setProperty("depthBias", -std::sqrt(glm::length(_mesh->LocalBounds().Extents() * scale)));
     }
 }
 
