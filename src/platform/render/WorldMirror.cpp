@@ -47,8 +47,8 @@ WorldMirror::WorldMirror(World& world, QQmlEngine& engine, QQuickItem& parent)
     : _world(world), _scene(engine, parent), _resources{_scene}, _lighting(_scene)
 {
     connect(&world, &World::RendererChanged, this, [this](Renderer* renderer) { _changed.insert(renderer); });
-    connect(&world, &World::RendererMoved, this, [this](Renderer* renderer) {
-        _moved.push_back(renderer);
+    connect(&world, &World::RenderersMoved, this, [this](const std::vector<Renderer*>& renderers) {
+        _moved.insert(_moved.end(), renderers.begin(), renderers.end());
         // A node is heard of again each time that its placement has been read, so between syncs the list keeps each
         // renderer with a mirror once.
         if (_moved.size() > 2 * size_t(_mirrors.size()) + 64) {

@@ -89,6 +89,11 @@ void World::SendMoves() const
             component->OnMoved();
     }
     _moves.clear();
+    if (!_movedRenderers.empty()) {
+        // Sending moves changes no placement, which is what keeps a ray const.
+        emit const_cast<World*>(this)->RenderersMoved(_movedRenderers);
+        _movedRenderers.clear();
+    }
 }
 
 void World::Unlist(Node& node) const
