@@ -65,7 +65,11 @@ void ColliderSet::Unlist(Collider& collider)
 
 std::vector<std::pair<double, Collider*>> ColliderSet::BoxesOnRay(const Ray& ray)
 {
-    for (Collider* collider : _stale) {
+    for (size_t i = 0; i < _stale.size(); ++i) {
+        // Moved parts lie scattered in memory: the entries are asked for some colliders ahead.
+        if (i + 4 < _stale.size())
+            __builtin_prefetch(&_entries[size_t(_stale[i + 4]->_slot)], 1);
+        Collider* collider = _stale[i];
         const Bounds bounds = collider->WorldBounds();
         _entries[size_t(collider->_slot)].bounds = {bounds.min - 1e-6, bounds.max + 1e-6};
         collider->_staleAt = -1;
