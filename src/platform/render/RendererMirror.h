@@ -60,7 +60,8 @@ private:
     void SyncPlacement(const Placement& placement);
     void Show(bool shown);
 
-    // What Move reads comes first, side by side: moving parts come to it with little of them in the caches.
+    // What Move reads comes first, side by side up to the scale, which is as far as Prefetch asks for: moving parts
+    // come to it with little of them in the caches.
     DrawObject _model;
     bool _shown = false;
     bool _ownsGeometry = false;

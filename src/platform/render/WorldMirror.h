@@ -52,6 +52,7 @@ private:
     /// Renderers of which only the placement has changed, perhaps twice, or ended since: only those that have a
     /// mirror are looked at. A list, as this is what a frame of moving parts adds to.
     std::vector<Renderer*> _moved;
+    /// Those of them that have a mirror, with it; kept for its room.
     std::vector<std::pair<const Renderer*, RendererMirror*>> _moving;
     std::unordered_set<Renderer*> _skinned;
     std::unordered_set<Renderer*> _outlined;
