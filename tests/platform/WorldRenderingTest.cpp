@@ -210,6 +210,11 @@ TEST_F(WorldRendering, ChangesReachThePictureAndAStillWorldDrawsNothing)
     };
     EXPECT_TRUE(RunUntil(drawsNothing, 0.5));
 
+    // A part can end after a ray has heard of its move, or before anything has.
+    carrier->SetPosition({0, 1, 0});
+    world.Raycast({});
+    EXPECT_EQ(cube->Position(), Vec3(0, 1, 5));
+    carrier->SetPosition({0, 3, 0});
     DestroyNow(carrier);
     EXPECT_EQ(CountLike(stage.Grab(), Qt::red), 0);
 }

@@ -207,6 +207,16 @@ TEST_F(WorldTest, RaysHitLiveCollidersWhereTheyAreNow)
     EXPECT_THAT(NamesOnRay({{5.6, 0, 0}}), ElementsAre("Far"));
     far->SetLocalScale(Vec3(0));
     EXPECT_THAT(NamesOnRay({{5, 0, 0}}), ElementsAre());
+
+    // What moved and ended, or stopped catching rays, before the next ray is not looked at.
+    Node* passing = Solid("Passing", {5, 0, 3});
+    Node* screen = Solid("Screen", {5, 0, 6});
+    EXPECT_THAT(NamesOnRay({{5, 0, 0}}), ElementsAre("Passing", "Screen"));
+    passing->SetLocalPosition({5, 0, 2});
+    screen->SetLocalPosition({5, 0, 5});
+    screen->GetComponent<Collider>()->SetCatchesRays(false);
+    DestroyNow(passing);
+    EXPECT_THAT(NamesOnRay({{5, 0, 0}}), ElementsAre());
 }
 
 TEST_F(WorldTest, ANestedPartWinsOverTheCombinedColliderOfItsGroup)

@@ -1,9 +1,6 @@
 import QtQuick3D
 
+// Declares nothing of its own: a property declared here would route every placement written to it through QML.
 Model {
-    property real radius: 0
-
-    // Sorts translucent models by their near side, so that a shell is drawn after what it holds. Qt squares the bias.
-    depthBias: -Math.sqrt(radius)
     visible: false
 }

@@ -40,8 +40,15 @@ MeshPtr Distort(const MeshPtr& mesh, const Mat4& distortion)
 } // namespace
 
 RendererMirror::RendererMirror(DrawResources& resources)
-    : _resources(resources), _model(resources.scene.Create("DrawnModel"))
+    : _model(resources.scene.Create("DrawnModel")), _resources(resources)
 {}
+
+RendererMirror::~RendererMirror()
+{
+    // The marks are the model's children, and the model draws the geometry and materials.
+    _marks.reset();
+    _model.reset();
+}
 
 std::optional<RendererMirror::Placement> RendererMirror::Decompose(const Mat4& matrix)
 {
@@ -86,7 +93,7 @@ void RendererMirror::Move(const Renderer& renderer)
     const Mat4& matrix = renderer.GetNode()->LocalToWorld();
     const auto placement = Decompose(matrix);
     // A shear or mirroring is drawn in the geometry, and a flat placement hides the model.
-    if (!_shown || !placement || placement->distortion || _placement.distortion) {
+    if (!_shown || !placement || placement->distortion || (_ownsGeometry && _distortion)) {
         Sync(renderer);
         return;
     }
@@ -94,13 +101,27 @@ void RendererMirror::Move(const Renderer& renderer)
     SyncPlacement(*placement);
 }
 
+void RendererMirror::Prefetch() const
+{
+    // From the first to the last byte that Move reads, a cache line at a time.
+    const auto* last = reinterpret_cast<const char*>(&_scale + 1) - 1;
+    for (const auto* line = reinterpret_cast<const char*>(this); line < last; line += 64)
+        __builtin_prefetch(line);
+    __builtin_prefetch(last);
+}
+
+void RendererMirror::PrefetchModel() const
+{
+    __builtin_prefetch(_model.get());
+}
+
 void RendererMirror::SyncGeometry(const MeshPtr& mesh, const std::optional<Mat4>& distortion, bool bends)
 {
     const bool sameMesh = mesh == _mesh;
-    if (sameMesh && SameDistortion(distortion, _placement.distortion))
+    if (sameMesh && SameDistortion(distortion, _distortion))
         return;
     _mesh = mesh;
-    _placement.distortion = distortion;
+    _distortion = distortion;
 
     const MeshPtr drawn = distortion ? Distort(mesh, *distortion) : mesh;
     const bool needsOwn = bends || distortion;
@@ -139,14 +160,16 @@ void RendererMirror::SyncPlacement(const Placement& placement)
     static const QMetaProperty positionProperty = NodeProperty(*_model, "position");
     static const QMetaProperty rotationProperty = NodeProperty(*_model, "rotation");
 
-    if (std::exchange(_placement.position, placement.position) != placement.position)
+    if (std::exchange(_position, placement.position) != placement.position)
         positionProperty.write(_model.get(), ToDrawSpace(placement.position));
-    if (std::exchange(_placement.rotation, placement.rotation) != placement.rotation)
+    if (std::exchange(_rotation, placement.rotation) != placement.rotation)
         rotationProperty.write(_model.get(), ToDrawSpace(placement.rotation));
-    if (!_shown || glm::distance(_placement.scale, placement.scale) > 1e-7 * glm::length(placement.scale)) {
-        const Vec3& scale = _placement.scale = placement.scale;
+    if (!_shown || glm::distance(_scale, placement.scale) > 1e-7 * glm::length(placement.scale)) {
+        const Vec3& scale = _scale = placement.scale;
         _model->setProperty("scale", QVector3D(float(scale.x), float(scale.y), float(scale.z)));
-        _model->setProperty("radius", glm::length(_mesh->LocalBounds().Extents() * scale));
+        // Sorts translucent models by their near side, so that a shell is drawn after what it holds. Qt squares the
+        // bias.
+        _model->setProperty("depthBias", -std::sqrt(glm::length(_mesh->LocalBounds().Extents() * scale)));
     }
 }
 

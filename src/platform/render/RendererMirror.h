@@ -22,11 +22,17 @@ class RendererMirror
 {
 public:
     explicit RendererMirror(DrawResources& resources);
+    ~RendererMirror();
 
     void Sync(const Renderer& renderer);
 
     /// Like Sync, for a renderer whose node alone has moved since the last.
     void Move(const Renderer& renderer);
+
+    /// Asks the processor for what Move reads, so that a loop over many can fetch some ahead: first the mirror, then,
+    /// once that has arrived, its model.
+    void Prefetch() const;
+    void PrefetchModel() const;
 
     /// To be called when a material has got a new object.
     void SendMaterials();
@@ -54,18 +60,22 @@ private:
     void SyncPlacement(const Placement& placement);
     void Show(bool shown);
 
-    DrawResources& _resources;
-    // What Move reads, side by side: moving parts come to it with little of them in the caches.
+    // What Move reads comes first, side by side up to the scale, which is as far as Prefetch asks for: moving parts
+    // come to it with little of them in the caches.
+    DrawObject _model;
     bool _shown = false;
     bool _ownsGeometry = false;
     Bounds _localBounds;
     Bounds _bounds;
-    Placement _placement;
+    Vec3 _position{0};
+    Quat _rotation = NoRotation;
+    Vec3 _scale{1};
+    std::optional<Mat4> _distortion;
+    DrawResources& _resources;
     MeshPtr _mesh;
     std::vector<MaterialPtr> _sources;
     std::vector<std::shared_ptr<MaterialMirror>> _materials;
     std::shared_ptr<MeshGeometry> _geometry;
-    DrawObject _model;
     DrawObject _marks;
 };
 

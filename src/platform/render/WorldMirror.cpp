@@ -46,12 +46,20 @@ std::pair<double, double> DepthSpan(const Bounds& bounds, const Vec3& eye, const
 WorldMirror::WorldMirror(World& world, QQmlEngine& engine, QQuickItem& parent)
     : _world(world), _scene(engine, parent), _resources{_scene}, _lighting(_scene)
 {
-    connect(&world, &World::RendererChanged, this, [this](Renderer* renderer) { _changed[renderer] = true; });
-    // Unless it has changed more, a renderer comes in as moved alone: false.
-    connect(&world, &World::RendererMoved, this, [this](Renderer* renderer) { _changed[renderer]; });
+    connect(&world, &World::RendererChanged, this, [this](Renderer* renderer) { _changed.insert(renderer); });
+    connect(&world, &World::RenderersMoved, this, [this](const std::vector<Renderer*>& renderers) {
+        _moved.insert(_moved.end(), renderers.begin(), renderers.end());
+        // A node is heard of again each time that its placement has been read, so between syncs the list keeps each
+        // renderer with a mirror once.
+        if (_moved.size() > 2 * size_t(_mirrors.size()) + 64) {
+            std::erase_if(_moved, [this](Renderer* moved) { return !_mirrors.contains(moved); });
+            std::ranges::sort(_moved);
+            _moved.erase(std::ranges::unique(_moved).begin(), _moved.end());
+        }
+    });
     connect(&world, &World::RendererRemoved, this, &WorldMirror::Forget);
     for (Renderer* renderer : world.FindComponents<Renderer>())
-        _changed[renderer] = true;
+        _changed.insert(renderer);
 }
 
 void WorldMirror::Forget(Renderer* renderer)
@@ -64,6 +72,7 @@ void WorldMirror::Forget(Renderer* renderer)
 
 void WorldMirror::Sync(bool isCovered)
 {
+    _world.SendMoves();
     const Camera* camera = _world.MainCamera();
     Viewport().setVisible(camera != nullptr);
     _hasBacklog = !camera;
@@ -87,32 +96,57 @@ void WorldMirror::SyncRenderers(QDeadlineTimer deadline, const Camera& camera)
 {
     // A skin bends when other nodes move, which its own node does not hear of.
     for (Renderer* renderer : _skinned)
-        _changed[renderer] = true;
+        _changed.insert(renderer);
     const auto changed = std::exchange(_changed, {});
-    for (auto entry = changed.cbegin(); entry != changed.cend(); ++entry) {
-        Renderer* renderer = entry.key();
+    for (Renderer* renderer : changed) {
         const auto found = _mirrors.constFind(renderer);
         RendererMirror* mirror = found == _mirrors.cend() ? nullptr : found->get();
         if (!mirror) {
             if (!renderer->IsLive())
                 continue;
             if (deadline.hasExpired()) {
-                _changed[renderer] = true;
+                _changed.insert(renderer);
                 _hasBacklog = true;
                 continue;
             }
             mirror = _mirrors.insert(renderer, std::make_shared<RendererMirror>(_resources))->get();
             if (qobject_cast<SkinnedMeshRenderer*>(renderer))
                 _skinned.insert(renderer);
-            mirror->Sync(*renderer);
-        } else if (entry.value()) {
-            mirror->Sync(*renderer);
-        } else {
-            mirror->Move(*renderer);
         }
+        mirror->Sync(*renderer);
         // Clip planes that still take in a moved renderer are kept: going over every renderer again in each frame
         // in which some move would cost more than moving them.
         _depthRangeStale = _depthRangeStale || !FitsDepthRange(*mirror, camera);
+    }
+    SyncMoved(camera);
+}
+
+void WorldMirror::SyncMoved(const Camera& camera)
+{
+    // One that has no mirror yet is sent whole when it is taken in, and one that has ended has none.
+    _moving.clear();
+    for (Renderer* renderer : _moved) {
+        const auto found = _mirrors.constFind(renderer);
+        if (found != _mirrors.cend())
+            _moving.emplace_back(renderer, found->get());
+    }
+    _moved.clear();
+    // Little of a moving part is still in the processor's caches after a drawn frame. Asked for some parts ahead,
+    // mirrors and models arrive from memory side by side instead of one after the other.
+    constexpr size_t AHEAD = 4;
+    const size_t count = _moving.size();
+    for (size_t i = 0; i < std::min(2 * AHEAD, count); ++i)
+        _moving[i].second->Prefetch();
+    for (size_t i = 0; i < std::min(AHEAD, count); ++i)
+        _moving[i].second->PrefetchModel();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * AHEAD < count)
+            _moving[i + 2 * AHEAD].second->Prefetch();
+        if (i + AHEAD < count)
+            _moving[i + AHEAD].second->PrefetchModel();
+        RendererMirror& mirror = *_moving[i].second;
+        mirror.Move(*_moving[i].first);
+        _depthRangeStale = _depthRangeStale || !FitsDepthRange(mirror, camera);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QHash>
+#include <QSet>
 
 #include <optional>
 #include <unordered_set>
@@ -29,6 +30,7 @@ public:
 private:
     void Forget(Renderer* renderer);
     void SyncRenderers(QDeadlineTimer deadline, const Camera& camera);
+    void SyncMoved(const Camera& camera);
     /// Whether the clip planes as they are take in the renderer, hidden ones always.
     bool FitsDepthRange(const RendererMirror& mirror, const Camera& camera) const;
     void SyncMaterials();
@@ -45,8 +47,13 @@ private:
     // hash keeps its entries side by side, where the standard one has a node of its own for each. It copies values
     // when it is shared, so the mirrors are held by pointer.
     QHash<Renderer*, std::shared_ptr<RendererMirror>> _mirrors;
-    /// Renderers to send, each with whether more than its placement may have changed.
-    QHash<Renderer*, bool> _changed;
+    /// Renderers to send whole.
+    QSet<Renderer*> _changed;
+    /// Renderers of which only the placement has changed, perhaps twice, or ended since: only those that have a
+    /// mirror are looked at. A list, as this is what a frame of moving parts adds to.
+    std::vector<Renderer*> _moved;
+    /// Those of them that have a mirror, with it; kept for its room.
+    std::vector<std::pair<const Renderer*, RendererMirror*>> _moving;
     std::unordered_set<Renderer*> _skinned;
     std::unordered_set<Renderer*> _outlined;
     Mat4 _cameraPlacement{0};

@@ -33,17 +33,21 @@ void Collider::OnMoved()
     GetWorld()._colliders->MarkMoved(*this);
 }
 
-MeshCollider::MeshCollider(MeshPtr mesh) : _mesh(std::move(mesh)) {}
+MeshCollider::MeshCollider(MeshPtr mesh)
+{
+    Keep(std::move(mesh));
+}
 
 void MeshCollider::SetMesh(MeshPtr mesh)
 {
-    _mesh = std::move(mesh);
+    Keep(std::move(mesh));
     OnMoved();
 }
 
-Bounds MeshCollider::LocalBounds() const
+void MeshCollider::Keep(MeshPtr mesh)
 {
-    return _mesh ? _mesh->LocalBounds() : Bounds();
+    _mesh = std::move(mesh);
+    _bounds = _mesh ? _mesh->LocalBounds() : Bounds();
 }
 
 std::optional<double> MeshCollider::Intersect(const Vec3& origin, const Vec3& direction) const
@@ -55,7 +59,7 @@ void MeshCollider::OnAttached()
 {
     const auto* filter = GetNode()->GetComponent<MeshFilter>();
     if (!_mesh && filter)
-        _mesh = filter->GetMesh();
+        Keep(filter->GetMesh());
 }
 
 NodeComponent* MeshCollider::CopyTo(Node& clone) const

@@ -30,6 +30,8 @@ private:
     friend class ColliderSet;
 
     int _slot = -1;
+    /// Where the set lists it as moved, or -1.
+    int _staleAt = -1;
     bool _catchesRays = true;
 };
 
@@ -43,14 +45,17 @@ public:
 
     const MeshPtr& GetMesh() const { return _mesh; }
     void SetMesh(MeshPtr mesh);
-    Bounds LocalBounds() const override;
+    Bounds LocalBounds() const override { return _bounds; }
 
 private:
     std::optional<double> Intersect(const Vec3& origin, const Vec3& direction) const override;
     void OnAttached() override;
     NodeComponent* CopyTo(Node& clone) const override;
+    void Keep(MeshPtr mesh);
 
     MeshPtr _mesh;
+    // A copy of the mesh's, so that a moved collider's box is refreshed without fetching the mesh from memory.
+    Bounds _bounds;
 };
 
 /// A box in the node's space.

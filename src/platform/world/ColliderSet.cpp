@@ -34,31 +34,50 @@ void ColliderSet::SetMember(Collider& collider, bool member)
         return;
     if (member) {
         collider._slot = int(_entries.size());
-        _entries.push_back({{}, &collider, true});
+        _entries.push_back({{}, &collider});
+        MarkMoved(collider);
         return;
     }
+    Unlist(collider);
     _entries.back().collider->_slot = collider._slot;
     _entries[size_t(collider._slot)] = _entries.back();
     _entries.pop_back();
     collider._slot = -1;
 }
 
-void ColliderSet::MarkMoved(const Collider& collider)
+void ColliderSet::MarkMoved(Collider& collider)
 {
-    if (collider._slot >= 0)
-        _entries[size_t(collider._slot)].stale = true;
+    if (collider._slot >= 0 && collider._staleAt < 0) {
+        collider._staleAt = int(_stale.size());
+        _stale.push_back(&collider);
+    }
+}
+
+void ColliderSet::Unlist(Collider& collider)
+{
+    if (collider._staleAt < 0)
+        return;
+    _stale.back()->_staleAt = collider._staleAt;
+    _stale[size_t(collider._staleAt)] = _stale.back();
+    _stale.pop_back();
+    collider._staleAt = -1;
 }
 
 std::vector<std::pair<double, Collider*>> ColliderSet::BoxesOnRay(const Ray& ray)
 {
+    for (size_t i = 0; i < _stale.size(); ++i) {
+        // Moved parts lie scattered in memory: the entries are asked for some colliders ahead.
+        if (i + 4 < _stale.size())
+            __builtin_prefetch(&_entries[size_t(_stale[i + 4]->_slot)], 1);
+        Collider* collider = _stale[i];
+        const Bounds bounds = collider->WorldBounds();
+        _entries[size_t(collider->_slot)].bounds = {bounds.min - 1e-6, bounds.max + 1e-6};
+        collider->_staleAt = -1;
+    }
+    _stale.clear();
     const BoxProbe probe(ray.origin, ray.direction);
     std::vector<std::pair<double, Collider*>> boxes;
-    for (Entry& entry : _entries) {
-        if (entry.stale) {
-            const Bounds bounds = entry.collider->WorldBounds();
-            entry.bounds = {bounds.min - 1e-6, bounds.max + 1e-6};
-            entry.stale = false;
-        }
+    for (const Entry& entry : _entries) {
         const auto [enter, leave] = probe.Span(entry.bounds);
         if (enter <= leave && leave >= 0)
             boxes.emplace_back(enter, entry.collider);

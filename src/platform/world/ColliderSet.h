@@ -42,7 +42,7 @@ public:
 
     /// Does nothing when the collider already is, or is not, a member.
     void SetMember(Collider& collider, bool member);
-    void MarkMoved(const Collider& collider);
+    void MarkMoved(Collider& collider);
 
     /// Nearest first, coinciding ones deepest first. For the nearest, the list may stop after its first hit.
     std::vector<RayHit> Cast(const Ray& ray, Hits wanted);
@@ -52,12 +52,15 @@ private:
     {
         Bounds bounds;
         Collider* collider = nullptr;
-        bool stale = true;
     };
 
     std::vector<std::pair<double, Collider*>> BoxesOnRay(const Ray& ray);
+    void Unlist(Collider& collider);
 
     std::vector<Entry> _entries;
+    // Moved members are listed apart from their entries: a part that moves in every frame is seldom still in the
+    // caches, and its entry would be one more place to fetch from memory for each.
+    std::vector<Collider*> _stale;
 };
 
 } // namespace movra

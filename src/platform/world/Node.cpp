@@ -17,6 +17,7 @@ Node::Node(World& world, QString name, Node* parent, QObject* owner)
 
 Node::~Node()
 {
+    _world.Unlist(*this);
     // Left to QObject, they would end after this class has, and they still use it.
     while (!_children.empty())
         delete _children.front();
@@ -225,12 +226,11 @@ void Node::MarkMoved()
     // Reading a placement refreshes all its ancestors, so everything below a marked node is marked already.
     if (std::exchange(_moved, true))
         return;
-    // A part that moves in every frame is seldom still in the caches after a drawn frame: fetched together, its
-    // components make the processor wait for memory once, not once each.
-    for (NodeComponent* component : _components)
-        __builtin_prefetch(component);
-    for (NodeComponent* component : _components)
-        component->OnMoved();
+    // The components hear of it when the world is next drawn or cast into, all moved parts together.
+    if (_movedAt < 0 && !_components.empty()) {
+        _movedAt = int(_world._moves.size());
+        _world._moves.push_back(this);
+    }
     for (Node* child : _children)
         child->MarkMoved();
 }

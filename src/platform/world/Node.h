@@ -174,6 +174,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     mutable bool _moved = true;
+    /// Where the world lists it among the nodes whose components have yet to hear of a move, or -1.
+    int _movedAt = -1;
     Vec3 _position{0};
     Quat _rotation = NoRotation;
     Vec3 _scale{1};

@@ -35,7 +35,8 @@ protected:
     virtual void OnAttached() {}
     virtual void OnLiveChanged() {}
 
-    /// The node's world placement changed. Not called again until that placement has been read.
+    /// The node's world placement changed. Heard when the world is next drawn or cast into (World::SendMoves), not
+    /// again until that placement has been read. It must not end nodes.
     virtual void OnMoved() {}
 
     /// Adds the like of this component to a clone of its node; most components are not cloned.
@@ -43,6 +44,7 @@ protected:
 
 private:
     friend class Node;
+    friend class World;
 
     void RefreshLive();
 

@@ -107,7 +107,7 @@ void Renderer::OnLiveChanged()
 void Renderer::OnMoved()
 {
     if (IsLive())
-        emit GetWorld().RendererMoved(this);
+        GetWorld()._movedRenderers.push_back(this);
 }
 
 void Renderer::Announce()

@@ -47,13 +47,63 @@ void World::SetScreenSize(const Vec2& size)
 
 std::optional<RayHit> World::Raycast(const Ray& ray) const
 {
+    SendMoves();
     const auto hits = _colliders->Cast(ray, ColliderSet::Hits::Nearest);
     return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
 std::vector<RayHit> World::RaycastAll(const Ray& ray) const
 {
+    SendMoves();
     return _colliders->Cast(ray, ColliderSet::Hits::All);
+}
+
+void World::SendMoves() const
+{
+    // Each node is asked for some nodes ahead: first the node's list, then the list's contents, then the components.
+    constexpr size_t AHEAD = 4;
+    const auto ask = [this](size_t index, int stage) {
+        if (index >= _moves.size())
+            return;
+        const Node* node = _moves[index];
+        if (stage == 0) {
+            __builtin_prefetch(&node->_components);
+            __builtin_prefetch(&node->_world);
+        } else if (stage == 1) {
+            __builtin_prefetch(node->_components.data());
+        } else {
+            for (const NodeComponent* component : node->_components)
+                __builtin_prefetch(component);
+        }
+    };
+    for (size_t i = 0; i < 3 * AHEAD; ++i)
+        ask(i, i < AHEAD ? 2 : i < 2 * AHEAD ? 1 : 0);
+    // A component that hears of a move may move other nodes, which join the end of the list.
+    for (size_t i = 0; i < _moves.size(); ++i) {
+        ask(i + 3 * AHEAD, 0);
+        ask(i + 2 * AHEAD, 1);
+        ask(i + AHEAD, 2);
+        Node* node = _moves[i];
+        node->_movedAt = -1;
+        for (NodeComponent* component : node->_components)
+            component->OnMoved();
+    }
+    _moves.clear();
+    if (!_movedRenderers.empty()) {
+        // Sending moves changes no placement, which is what keeps a ray const.
+        emit const_cast<World*>(this)->RenderersMoved(_movedRenderers);
+        _movedRenderers.clear();
+    }
+}
+
+void World::Unlist(Node& node) const
+{
+    if (node._movedAt < 0)
+        return;
+    _moves.back()->_movedAt = node._movedAt;
+    _moves[size_t(node._movedAt)] = _moves.back();
+    _moves.pop_back();
+    node._movedAt = -1;
 }
 
 } // namespace movra

@@ -72,12 +72,17 @@ public:
     /// One hit for each collider on the ray, nearest first, coinciding ones deepest first.
     std::vector<RayHit> RaycastAll(const Ray& ray) const;
 
+    /// Tells the components of the nodes that have moved since the last call; rays do so first, and so must a view
+    /// before it draws.
+    void SendMoves() const;
+
 signals:
     /// It became live or stopped being so, or got another mesh or other materials.
     void RendererChanged(movra::Renderer* renderer);
 
-    /// A live renderer's node, or one above it, moved; its mesh and materials are as they were.
-    void RendererMoved(movra::Renderer* renderer);
+    /// Live renderers whose node, or one above it, has moved; their meshes and materials are as they were. Sent
+    /// together, once for all moves that SendMoves sends.
+    void RenderersMoved(const std::vector<movra::Renderer*>& renderers);
 
     /// Raised from its destructor: only the address is still good.
     void RendererRemoved(movra::Renderer* renderer);
@@ -86,9 +91,16 @@ private:
     friend class Collider;
     friend class Node;
     friend class NodeComponent;
+    friend class Renderer;
+
+    void Unlist(Node& node) const;
 
     SceneManager& _scenes;
     std::vector<Node*> _roots;
+    // Most moving parts are no longer in the processor's caches after a drawn frame. Told of their moves together, they
+    // can be fetched from memory side by side instead of one after the other.
+    mutable std::vector<Node*> _moves;
+    mutable std::vector<Renderer*> _movedRenderers;
     std::array<std::vector<NodeComponent*>, size_t(NodeComponent::Role::Count)> _live;
     std::unique_ptr<ColliderSet> _colliders;
     Vec2 _screenSize{1280, 720};
