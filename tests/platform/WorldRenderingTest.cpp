@@ -10,8 +10,11 @@
 #include "tests/platform/support/User.h"
 
 #include <QQuickWindow>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <atomic>
 
 namespace movra::test {
 namespace {
@@ -254,6 +257,58 @@ TEST_F(WorldRendering, AWorldTakenInBehindACoverShowsWholeOnceThatIsGone)
     picture = stage.Window().grabWindow();
     EXPECT_GT(CountLike(picture, Qt::red), 0);
     EXPECT_EQ(picture, stage.Grab());
+}
+
+// Qt frees what a view has let go of on the render thread as a frame ends, and the view frees what is left when it
+// goes. Here a frame with a long list to free ends just as the view goes, as at the end of the program.
+TEST_F(WorldRendering, AViewTakenDownAsItsLastFrameEndsFreesEverythingOnce)
+{
+    std::atomic<bool> holding = false;
+    std::atomic<bool> held = false;
+    QSemaphore resume;
+    const QObject guard;
+    // Connected before the view's own, so that this runs first as a frame ends.
+    QObject::connect(
+        &stage.Window(), &QQuickWindow::afterFrameEnd, &guard,
+        [&] {
+            if (holding.exchange(false)) {
+                held = true;
+                resume.tryAcquire(1, 150);
+            }
+        },
+        Qt::DirectConnection);
+
+    for (int round = 0; round < 4; ++round) {
+        std::vector<Node*> cubes;
+        for (int cube = 0; cube < 200; ++cube) {
+            const MaterialPtr material = Flat({1, 0, 0, 1});
+            material->baseMap.image = Quarters().scaled(4 + cube % 60, 4);
+            cubes.push_back(Cube({cube % 20 - 10, cube / 20 - 10, 30}, material));
+        }
+        const QList<QQuickItem*> before = stage.Backdrop()->childItems();
+        auto other = std::make_unique<WorldView>(world, stage, display);
+        stage.Grab();
+        QQuickItem* viewport = nullptr;
+        for (QQuickItem* item : stage.Backdrop()->childItems())
+            viewport = before.contains(item) ? viewport : item;
+        ASSERT_TRUE(viewport);
+
+        // The parts go, and the next frame takes what they leave, to free it as it ends.
+        for (Node* cube : cubes)
+            DestroyNow(cube);
+        held = false;
+        holding = true;
+        stage.Window().update();
+        ASSERT_TRUE(RunUntil([&] { return held.load(); }, 10s));
+
+        // The frame goes on just before the view lets its scene go.
+        QObject::connect(viewport->property("lines").value<QObject*>(), &QObject::destroyed, &guard, [&] {
+            resume.release();
+            QThread::usleep(20);
+        });
+        other.reset();
+        resume.tryAcquire();
+    }
 }
 
 TEST_F(WorldRendering, ASkinIsDrawnWhereItsBoneGoes)

@@ -5,8 +5,38 @@
 #include <QQmlComponent>
 #include <QQuick3DObject>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QRunnable>
+#include <QSemaphore>
 
 namespace movra {
+
+namespace {
+
+constexpr int LONGEST_FRAME_MS = 10'000;
+
+/// Returns once the window's render thread, where it has one, has finished the frame that it may be drawing.
+void AwaitFrameInFlight(QQuickWindow& window)
+{
+    // A job for no stage runs between two frames, or at once without a render thread; it is deleted in any case.
+    class Signal final : public QRunnable
+    {
+    public:
+        explicit Signal(std::shared_ptr<QSemaphore> done) : _done(std::move(done)) {}
+        ~Signal() override { _done->release(); }
+        void run() override {}
+
+    private:
+        std::shared_ptr<QSemaphore> _done;
+    };
+
+    const auto done = std::make_shared<QSemaphore>();
+    window.scheduleRenderJob(new Signal(done), QQuickWindow::NoStage);
+    if (!done->tryAcquire(1, LONGEST_FRAME_MS))
+        qWarning("The render thread did not finish its frame before the 3D view was destroyed");
+}
+
+} // namespace
 
 DrawScene::DrawScene(QQmlEngine& engine, QQuickItem& parent)
     : _engine(engine),
@@ -14,7 +44,16 @@ DrawScene::DrawScene(QQmlEngine& engine, QQuickItem& parent)
       _studio(Create("DrawnTexture"))
 {}
 
-DrawScene::~DrawScene() = default;
+DrawScene::~DrawScene()
+{
+    // As each frame ends, the render thread frees what the view has let go of, without a lock, and the view frees the
+    // same objects when it goes. The view only stops that itself while it is in a window, and it leaves the window
+    // before its end, with the viewport. So it hears of no frame from here on, and the one being drawn may finish.
+    if (QQuickWindow* window = _viewport->window()) {
+        QObject::disconnect(window, &QQuickWindow::afterFrameEnd, &Part("view3D"), nullptr);
+        AwaitFrameInFlight(*window);
+    }
+}
 
 QObject& DrawScene::Part(const char* name) const
 {

@@ -15,6 +15,7 @@ namespace movra {
 using DrawObject = std::unique_ptr<QQuick3DObject>;
 
 /// The Qt Quick 3D scene of a view. Qt offers its 3D types to QML only, so they are made from this folder's templates.
+/// Its end waits for the frame that the render thread may be drawing.
 class DrawScene
 {
 public:

@@ -14,6 +14,7 @@ Item {
     property color frontColor
     property color backColor
 
+    readonly property View3D view3D: view
     readonly property Node content: view.scene
     readonly property Camera camera: eye
     readonly property Model lines: lineBatch
