@@ -1,4 +1,5 @@
 #include "platform/gltf/Gltf.h"
+#include "platform/render/PictureTexture.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Ownership.h"
 #include "platform/world/Collider.h"
@@ -159,6 +160,26 @@ TEST_F(WorldRendering, LetteringIsNotMirroredAndMapsFollowTheirMaterial)
     picture = stage.Grab();
     EXPECT_TRUE(Shows({0.5, 0.5, 3}, Qt::black));
     EXPECT_TRUE(Shows({0.5, -0.5, 3}, Qt::blue));
+}
+
+// A palette of flat colours, which models are often coloured from, must keep every colour where its texel was.
+TEST(PictureSides, PowersOfTwoRepeatTexelsAndDropNone)
+{
+    const QColor palette[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+    QImage strip(6, 1, QImage::Format_RGB32);
+    for (int i = 0; i < 6; ++i)
+        strip.setPixelColor(i, 0, palette[i]);
+    const QImage levelled = WithLevelSides(strip);
+    ASSERT_EQ(levelled.size(), QSize(8, 1));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(levelled.pixelColor(int((i + 0.5) / 6 * 8), 0), palette[i]) << i;
+
+    for (const auto& [sides, expected] : std::vector<std::pair<QSize, QSize>>{
+             {{64, 64}, {64, 64}}, {{160, 4}, {256, 4}}, {{1536, 3}, {2048, 4}}, {{4097, 16}, {4097, 16}}}) {
+        QImage picture(sides, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        EXPECT_EQ(WithLevelSides(picture).size(), expected) << sides.width() << "x" << sides.height();
+    }
 }
 
 TEST_F(WorldRendering, AViewThatIsLetGoComesBackWithTheWorldAsItIs)

@@ -6,14 +6,20 @@ namespace movra {
 
 namespace {
 
-/// The nearest, so that a large picture is not made four times its size.
-int NearestPowerOfTwo(int side)
-{
-    const auto below = std::bit_floor(unsigned(std::max(side, 1)));
-    return int(unsigned(side) - below > below / 2 ? 2 * below : below);
-}
+constexpr unsigned LARGEST_LEVELLED_SIDE = 4096;
 
 } // namespace
+
+QImage WithLevelSides(const QImage& picture)
+{
+    const unsigned width = std::bit_ceil(unsigned(std::max(picture.width(), 1)));
+    const unsigned height = std::bit_ceil(unsigned(std::max(picture.height(), 1)));
+    if (picture.isNull() || QSize(int(width), int(height)) == picture.size() || width > LARGEST_LEVELLED_SIDE
+        || height > LARGEST_LEVELLED_SIDE)
+        return picture;
+    // Repeating texels keeps each one's colour, which a palette of flat colours needs, and drops none.
+    return picture.scaled(int(width), int(height), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
 
 void SetPixels(QQuick3DTextureData& data, const QImage& picture)
 {
@@ -31,12 +37,7 @@ void SetPixels(QQuick3DTextureData& data, const QImage& picture)
 PictureTexture::PictureTexture(DrawScene& scene, const QImage& picture, Use use)
 {
     const bool hasLevels = !picture.isNull() && (use == Use::Tiled || use == Use::Clamped);
-    // Mesa's software renderer compiles the making of levels anew in each process, some 50 ms for each mix of sides
-    // that are powers of two and sides that are not: with both sides powers of two, every texture shares one.
-    const QSize sides(NearestPowerOfTwo(picture.width()), NearestPowerOfTwo(picture.height()));
-    SetPixels(_data, hasLevels && sides != picture.size()
-                         ? picture.scaled(sides, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         : picture);
+    SetPixels(_data, hasLevels ? WithLevelSides(picture) : picture);
     _texture = scene.Create("DrawnTexture", {{"textureData", QVariant::fromValue(&_data)},
                                              {"repeatsAcross", use == Use::Tiled || use == Use::Panorama},
                                              {"repeatsDown", use == Use::Tiled},

@@ -36,7 +36,7 @@ protected:
     virtual void OnLiveChanged() {}
 
     /// The node's world placement changed. Heard when the world is next drawn or cast into (World::SendMoves), not
-    /// again until that placement has been read. It must not end nodes.
+    /// again until that placement has been read. It must not end nodes, nor add or remove components.
     virtual void OnMoved() {}
 
     /// Adds the like of this component to a clone of its node; most components are not cloned.
