@@ -70,7 +70,7 @@ void World::SendMoves() const
             __builtin_prefetch(&node->_components);
             __builtin_prefetch(&node->_world);
         } else if (stage == 1) {
-            __builtin_prefetch(node->_components.data());
+            __builtin_prefetch(static_cast<const void*>(node->_components.data()));
         } else {
             for (const NodeComponent* component : node->_components)
                 __builtin_prefetch(component);
