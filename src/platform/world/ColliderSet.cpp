@@ -1,6 +1,7 @@
 #include "platform/world/ColliderSet.h"
 
 #include "platform/world/Collider.h"
+#include "platform/world/PlaceList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,12 +56,7 @@ void ColliderSet::MarkMoved(Collider& collider)
 
 void ColliderSet::Unlist(Collider& collider)
 {
-    if (collider._staleAt < 0)
-        return;
-    _stale.back()->_staleAt = collider._staleAt;
-    _stale[size_t(collider._staleAt)] = _stale.back();
-    _stale.pop_back();
-    collider._staleAt = -1;
+    RemoveFromPlaceList(_stale, collider, &Collider::_staleAt);
 }
 
 std::vector<std::pair<double, Collider*>> ColliderSet::BoxesOnRay(const Ray& ray)

@@ -3,6 +3,7 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/world/Camera.h"
 #include "platform/world/ColliderSet.h"
+#include "platform/world/PlaceList.h"
 
 namespace movra {
 
@@ -98,12 +99,7 @@ void World::SendMoves() const
 
 void World::Unlist(Node& node) const
 {
-    if (node._movedAt < 0)
-        return;
-    _moves.back()->_movedAt = node._movedAt;
-    _moves[size_t(node._movedAt)] = _moves.back();
-    _moves.pop_back();
-    node._movedAt = -1;
+    RemoveFromPlaceList(_moves, node, &Node::_movedAt);
 }
 
 } // namespace movra
