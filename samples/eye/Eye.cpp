@@ -40,7 +40,7 @@ Shape Iris()
         return glm::mix(withCollar, Rgb(0x10243F), glm::smoothstep(0.8, 1.0, radius));
     };
     const Material material =
-        MakeMaterial({.name = "Iris", .roughness = 0.6, .texture = PaintTexture(384, 384, fibres)});
+        MakeMaterial({.name = "Iris", .roughness = 0.6, .texture = PaintTexture(512, 512, fibres)});
     Shape iris = Lathe(material, {{0.34, 1.67}, {1.02, 1.58}, {1.02, 1.65}, {0.55, 1.73}, {0.34, 1.71}}, 48);
     for (Face& face : iris.solids.front()) {
         for (Vertex& vertex : face.vertices)

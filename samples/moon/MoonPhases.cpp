@@ -181,7 +181,7 @@ Model MakeMoonPhases()
                             Trace(2, [](double t) { return Vec3(Polar(OrbitRadius, 3 * t), 0); }), 6);
     sky.Add("Orbit", TurnX(90) * AroundZ(72, dash));
 
-    const Material moon = Painted("Moon", 768, MoonColour);
+    const Material moon = Painted("Moon", 1024, MoonColour);
     sky.Add("Moon", Sphere(moon, MoonRadius, {}, 64)).Moves([](double time) {
         return MoonPlace(time) * TurnY(Elongation(time) + 90);
     });

@@ -1,5 +1,4 @@
 #include "platform/gltf/Gltf.h"
-#include "platform/render/PictureTexture.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Ownership.h"
 #include "platform/world/Collider.h"
@@ -37,12 +36,12 @@ int CountLike(const QImage& picture, const QColor& color)
 }
 
 /// Red at the top left, green at the top right, blue below.
-QImage Quarters(int width = 64)
+QImage Quarters()
 {
-    QImage picture(width, 64, QImage::Format_RGB32);
+    QImage picture(64, 64, QImage::Format_RGB32);
     for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < width; ++x)
-            picture.setPixelColor(x, y, y >= 32 ? Qt::blue : x < width / 2 ? Qt::red : Qt::green);
+        for (int x = 0; x < 64; ++x)
+            picture.setPixelColor(x, y, y >= 32 ? Qt::blue : x < 32 ? Qt::red : Qt::green);
     }
     return picture;
 }
@@ -138,8 +137,7 @@ TEST_F(WorldRendering, LetteringIsNotMirroredAndMapsFollowTheirMaterial)
 {
     GltfBuilder file;
     Json square = file.Square();
-    // A map's sides are made powers of two for drawing, which must not move what it shows.
-    square["material"] = file.AddTexture(Quarters(96));
+    square["material"] = file.AddTexture(Quarters());
     file.document["meshes"] = {{{"primitives", {square}}}};
     file.Merge(R"({"nodes": [{"mesh": 0, "translation": [1, 0, -3]}], "materials": [{
         "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}, "extensions": {"KHR_materials_unlit": {}}}]})");
@@ -160,26 +158,6 @@ TEST_F(WorldRendering, LetteringIsNotMirroredAndMapsFollowTheirMaterial)
     picture = stage.Grab();
     EXPECT_TRUE(Shows({0.5, 0.5, 3}, Qt::black));
     EXPECT_TRUE(Shows({0.5, -0.5, 3}, Qt::blue));
-}
-
-// A palette of flat colours, which models are often coloured from, must keep every colour where its texel was.
-TEST(PictureSides, PowersOfTwoRepeatTexelsAndDropNone)
-{
-    const QColor palette[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
-    QImage strip(6, 1, QImage::Format_RGB32);
-    for (int i = 0; i < 6; ++i)
-        strip.setPixelColor(i, 0, palette[i]);
-    const QImage levelled = WithLevelSides(strip);
-    ASSERT_EQ(levelled.size(), QSize(8, 1));
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(levelled.pixelColor(int((i + 0.5) / 6 * 8), 0), palette[i]) << i;
-
-    for (const auto& [sides, expected] : std::vector<std::pair<QSize, QSize>>{
-             {{64, 64}, {64, 64}}, {{160, 4}, {256, 4}}, {{1536, 3}, {2048, 4}}, {{4097, 16}, {4097, 16}}}) {
-        QImage picture(sides, QImage::Format_RGB32);
-        picture.fill(Qt::gray);
-        EXPECT_EQ(WithLevelSides(picture).size(), expected) << sides.width() << "x" << sides.height();
-    }
 }
 
 TEST_F(WorldRendering, AViewThatIsLetGoComesBackWithTheWorldAsItIs)

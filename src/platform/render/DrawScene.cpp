@@ -48,7 +48,8 @@ DrawScene::~DrawScene()
 {
     // As each frame ends, the render thread frees what the view has let go of, without a lock, and the view frees the
     // same objects when it goes. The view only stops that itself while it is in a window, and it leaves the window
-    // before its end, with the viewport. So it hears of no frame from here on, and the one being drawn may finish.
+    // before its end, with the viewport. So it hears of no frame from here on, not even one that the render thread
+    // starts of itself, and the one being drawn may finish.
     if (QQuickWindow* window = _viewport->window()) {
         QObject::disconnect(window, &QQuickWindow::afterFrameEnd, &Part("view3D"), nullptr);
         AwaitFrameInFlight(*window);

@@ -1,25 +1,6 @@
 #include "platform/render/PictureTexture.h"
 
-#include <bit>
-
 namespace movra {
-
-namespace {
-
-constexpr unsigned LARGEST_LEVELLED_SIDE = 4096;
-
-} // namespace
-
-QImage WithLevelSides(const QImage& picture)
-{
-    const unsigned width = std::bit_ceil(unsigned(std::max(picture.width(), 1)));
-    const unsigned height = std::bit_ceil(unsigned(std::max(picture.height(), 1)));
-    if (picture.isNull() || QSize(int(width), int(height)) == picture.size() || width > LARGEST_LEVELLED_SIDE
-        || height > LARGEST_LEVELLED_SIDE)
-        return picture;
-    // Repeating texels keeps each one's colour, which a palette of flat colours needs, and drops none.
-    return picture.scaled(int(width), int(height), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
 
 void SetPixels(QQuick3DTextureData& data, const QImage& picture)
 {
@@ -36,12 +17,12 @@ void SetPixels(QQuick3DTextureData& data, const QImage& picture)
 
 PictureTexture::PictureTexture(DrawScene& scene, const QImage& picture, Use use)
 {
-    const bool hasLevels = !picture.isNull() && (use == Use::Tiled || use == Use::Clamped);
-    SetPixels(_data, hasLevels ? WithLevelSides(picture) : picture);
-    _texture = scene.Create("DrawnTexture", {{"textureData", QVariant::fromValue(&_data)},
-                                             {"repeatsAcross", use == Use::Tiled || use == Use::Panorama},
-                                             {"repeatsDown", use == Use::Tiled},
-                                             {"generateMipmaps", hasLevels}});
+    SetPixels(_data, picture);
+    _texture = scene.Create("DrawnTexture",
+                            {{"textureData", QVariant::fromValue(&_data)},
+                             {"repeatsAcross", use == Use::Tiled || use == Use::Panorama},
+                             {"repeatsDown", use == Use::Tiled},
+                             {"generateMipmaps", !picture.isNull() && (use == Use::Tiled || use == Use::Clamped)}});
 }
 
 } // namespace movra
