@@ -61,6 +61,21 @@ protected:
         return root;
     }
 
+    /// A square at (1, 0, -3) that shows Quarters, lit or not.
+    Node* QuartersSquare(bool unlit)
+    {
+        GltfBuilder file;
+        Json square = file.Square();
+        square["material"] = file.AddTexture(Quarters());
+        file.document["meshes"] = {{{"primitives", {square}}}};
+        Json material = {{"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}};
+        if (unlit)
+            material["extensions"] = {{"KHR_materials_unlit", Json::object()}};
+        file.document["nodes"] = {{{"mesh", 0}, {"translation", {1, 0, -3}}}};
+        file.document["materials"] = Json::array({material});
+        return Load(file.Bytes());
+    }
+
     Node* Cube(const Vec3& position, MaterialPtr material, Node* parent = nullptr)
     {
         Node* node = world.CreateNode("Cube", parent);
@@ -135,13 +150,7 @@ TEST_F(WorldRendering, TheOutlineIsRedJustWhereThePartIsHiddenAtEveryQuality)
 
 TEST_F(WorldRendering, LetteringIsNotMirroredAndMapsFollowTheirMaterial)
 {
-    GltfBuilder file;
-    Json square = file.Square();
-    square["material"] = file.AddTexture(Quarters());
-    file.document["meshes"] = {{{"primitives", {square}}}};
-    file.Merge(R"({"nodes": [{"mesh": 0, "translation": [1, 0, -3]}], "materials": [{
-        "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}, "extensions": {"KHR_materials_unlit": {}}}]})");
-    auto* renderer = Load(file.Bytes())->GetComponentInChildren<Renderer>();
+    auto* renderer = QuartersSquare(true)->GetComponentInChildren<Renderer>();
 
     picture = stage.Grab();
     EXPECT_EQ(picture.pixelColor(740, 260), Qt::red);
@@ -162,13 +171,7 @@ TEST_F(WorldRendering, LetteringIsNotMirroredAndMapsFollowTheirMaterial)
 
 TEST_F(WorldRendering, AViewThatIsLetGoComesBackWithTheWorldAsItIs)
 {
-    GltfBuilder file;
-    Json square = file.Square();
-    square["material"] = file.AddTexture(Quarters());
-    file.document["meshes"] = {{{"primitives", {square}}}};
-    file.Merge(R"({"nodes": [{"mesh": 0, "translation": [1, 0, -3]}], "materials": [{
-        "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}]})");
-    Load(file.Bytes());
+    QuartersSquare(false);
     Node* cube = Cube({-1, 0, 4}, Flat({1, 0, 0, 1}));
     cube->AddComponent<Outline>(cube->GetComponents<Renderer>());
     picture = stage.Grab();
