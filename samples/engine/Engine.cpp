@@ -307,7 +307,7 @@ void AddTimingDrive(Model& engine)
         return uv.x < 0.1 ? Rgb(0xF2C230) : Rgb(std::fmod(uv.x * 10, 1) < 0.5 ? 0x1E2024 : 0x3C4047);
     };
     const Material rubber = MakeMaterial(
-        {.name = "Belt", .roughness = 0.8, .texture = PaintTexture(128, 4, ribs), .scrollSpeed = {0.6, 0}});
+        {.name = "Belt", .roughness = 0.8, .texture = PaintTexture(256, 4, ribs), .scrollSpeed = {0.6, 0}});
     engine
         .Add("TimingBelt", Sweep(rubber, Rectangle({-0.025, -0.12}, {0.025, 0.12}),
                                  Loop(AroundPulleys(0.025), (BeltBack + BeltFront) / 2)))
