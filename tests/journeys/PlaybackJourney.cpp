@@ -2,9 +2,12 @@
 #include "speech/voiceover/IVoiceoverManager.h"
 #include "study/frames/AnimationListController.h"
 #include "study/playback/AnimationPlaybackController.h"
+#include "study/playback/AnimationTimelineView.h"
+#include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Slider.h"
+#include "ui/controls/Toggle.h"
 
 #include <QSignalSpy>
 
@@ -18,12 +21,12 @@ class PlaybackJourney : public CourseJourney
 protected:
     study::AnimationPlaybackController& Playback() { return Service<study::AnimationPlaybackController>(); }
     study::AnimationListController& List() { return *user().Find<study::AnimationListController>(); }
+    bool PlayShowsPause() { return qobject_cast<ui::Toggle*>(user().Find("playerPlay"))->IsOn(); }
 
-    /// The player fades while the pointer rests, so a person first moves the pointer.
+    /// The player may have faded while the pointer rested away from it; it shows as the pointer comes.
     void ClickPlayer(const QString& control)
     {
         user().MoveTo({640, 100});
-        Advance(0.7);
         user().Click(control);
     }
 
@@ -96,6 +99,47 @@ TEST_F(PlaybackJourney, AnActionButtonRidesOnItsPartUntilItIsClicked)
     EXPECT_FALSE(user().Sees("actionButton"));
     EXPECT_EQ(Playback().CurrentAnimationFrameId(), 2);
     EXPECT_EQ(Playback().State(), Playing);
+}
+
+TEST_F(PlaybackJourney, ThePlayerTakesEveryPressFromTheMomentItShowsAndStaysUnderAPointerAtRest)
+{
+    Start();
+    Service<core::ILocalSettings>().SetInteractive(false);
+    user().Click(Tile(user(), "Four-stroke engine"));
+    user().Click("mode2");
+    WaitForCourse(Sample::Engine);
+    const auto& player = *user().Find<study::AnimationTimelineView>();
+    const QPoint play = user().CentreOf(user().Find("playerPlay"));
+    const QPoint next = user().CentreOf(user().Find("playerNext"));
+    EXPECT_EQ(player.opacity(), 1);
+    user().Screenshot("playback-open");
+    Advance(6s);
+    EXPECT_EQ(player.opacity(), 0) << "the player fades 5 s after the mode opened, without any stir of the pointer";
+
+    const auto leaveUntilHidden = [&] {
+        user().MoveTo({640, 100});
+        Advance(6s);
+        EXPECT_EQ(player.opacity(), 0);
+    };
+    const auto isPlaying = [&] { return Playback().State() == Playing && PlayShowsPause(); };
+    leaveUntilHidden();
+    user().Click(play);
+    EXPECT_TRUE(isPlaying()) << "a press as the pointer arrives on the hidden player";
+    Advance(7s);
+    ASSERT_EQ(player.opacity(), 1) << "the player stays under a pointer at rest";
+    EXPECT_GT(user().Find<ui::Slider>()->Value(), 0);
+    user().Click(play);
+    EXPECT_EQ(Playback().State(), Paused) << "a press after the pointer rested on the player";
+    user().Screenshot("playback-paused-after-rest");
+
+    leaveUntilHidden();
+    user().Click(play);
+    EXPECT_TRUE(isPlaying()) << "a press that resumes after a pause";
+    leaveUntilHidden();
+    const int frame = Playback().CurrentAnimationFrameId();
+    user().Click(next);
+    EXPECT_EQ(Playback().CurrentAnimationFrameId(), frame + 1);
+    EXPECT_TRUE(isPlaying());
 }
 
 } // namespace

@@ -312,21 +312,33 @@ TEST_F(FrameListTest, TheControlsOfACourseWithoutFramesDoNothing)
     EXPECT_FALSE(ShowsPlaying());
 }
 
-TEST_F(FrameListTest, ThePlayerFadesWhileThePointerRests)
+TEST_F(FrameListTest, ThePlayerFadesWhileThePointerRestsAwayFromItAndTakesPressesAsSoonAsItShows)
 {
+    AddFrame(0, 1);
+    AddFrame(1, 1);
     LoadWithLists();
     const auto& player = Named<AnimationTimelineView>("player");
-    user.MoveTo(CENTRE);
+    const QPoint next = user.CentreOf(user.Find("playerNext"));
     Advance(4.9);
-    EXPECT_EQ(player.opacity(), 1);
+    EXPECT_EQ(player.opacity(), 1) << "in full from the start of the mode";
     Advance(1s);
     EXPECT_EQ(player.opacity(), 0);
     EXPECT_FALSE(player.isEnabled());
 
     user.MoveTo(BACKGROUND);
+    EXPECT_GT(player.opacity(), 0);
+    EXPECT_TRUE(player.isEnabled());
     Advance(0.7);
     EXPECT_EQ(player.opacity(), 1);
-    EXPECT_TRUE(player.isEnabled());
+
+    Advance(6s);
+    user.Click(next);
+    EXPECT_EQ(played, std::vector{1}) << "a press on the first frame of the fade-in";
+    Advance(10s);
+    EXPECT_EQ(player.opacity(), 1) << "under a pointer at rest";
+    user.MoveTo(CENTRE);
+    Advance(5.7);
+    EXPECT_EQ(player.opacity(), 0);
 }
 
 TEST_F(FrameListTest, APlainEntryShowsQuotesAndReportsItsId)

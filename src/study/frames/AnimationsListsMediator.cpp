@@ -99,11 +99,14 @@ void AnimationsListsMediator::DrivePlayback(FrameListItem& item)
 
 void AnimationsListsMediator::PlayCurrentAnimation()
 {
-    if (auto* frame = qobject_cast<InteractiveAnimationView*>(_animationListController->GetActiveElement())) {
+    FrameListItem* active = _animationListController->GetActiveElement();
+    if (auto* frame = qobject_cast<InteractiveAnimationView*>(active)) {
         if (_playbackController->State() == AnimationPlaybackState::Finished && !_interactiveButton)
             SwitchOnAgain(frame);
         else
             frame->Toggle();
+    } else if (!active) {
+        PlayNextAnimation();
     }
     if (_playbackController->IsPaused())
         _playbackController->OnPlaySwitch();

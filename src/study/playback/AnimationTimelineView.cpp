@@ -2,7 +2,9 @@
 
 #include "platform/input/Input.h"
 #include "platform/runtime/Async.h"
+#include "scene/modes/ModeStarter.h"
 #include "study/playback/AnimationPlaybackController.h"
+#include "ui/util/UIRaycast.h"
 
 namespace movra::study {
 
@@ -19,14 +21,17 @@ bool IsPointerActive()
 
 } // namespace
 
-void AnimationTimelineView::Inject(AnimationPlaybackController& playbackController)
+void AnimationTimelineView::Inject(AnimationPlaybackController& playbackController, scene::ModeStarter& modeStarter)
 {
     connect(&playbackController, &AnimationPlaybackController::OnPlayStarted, this, [this] { SetPanelEnabled(true); });
+    // Whatever the pointer did while the course loaded, the learner looks for the player when the mode opens.
+    modeStarter.WithCourse(this, [this](const scene::CourseStatePtr&) { ShowAtOnce(); });
 }
 
 void AnimationTimelineView::Tick()
 {
-    if (IsPointerActive())
+    // A pointer that rests on the player is about to press it.
+    if (IsPointerActive() || ui::UIRaycast::IsObjectOrParentUnderMouse(this, true))
         ShowTimelinePanel();
 }
 
@@ -34,6 +39,14 @@ void AnimationTimelineView::ShowTimelinePanel()
 {
     if (opacity() < 1 || _fade.IsActive())
         Fade(true);
+    _mouseMoveTimer = MouseMoveTimer();
+}
+
+void AnimationTimelineView::ShowAtOnce()
+{
+    _fade.Kill();
+    setOpacity(1);
+    setEnabled(true);
     _mouseMoveTimer = MouseMoveTimer();
 }
 
@@ -46,9 +59,15 @@ Task<> AnimationTimelineView::MouseMoveTimer()
 void AnimationTimelineView::Fade(bool isIn)
 {
     const double target = isIn ? 1 : 0;
+    // A press on the player must never be lost: it counts from the first frame of a fade-in to the end of a fade-out.
+    if (isIn)
+        setEnabled(true);
     _fade.Kill();
     _fade = Tween::Property(this, "opacity", target, FULL_FADE_SECONDS * std::abs(target - opacity()))
-                .OnComplete([this, isIn] { setEnabled(isIn); });
+                .OnComplete([this, isIn] {
+                    if (!isIn)
+                        setEnabled(false);
+                });
 }
 
 } // namespace movra::study

@@ -3,11 +3,16 @@
 #include "platform/runtime/Tween.h"
 #include "platform/stage/Widget.h"
 
+namespace movra::scene {
+class ModeStarter;
+}
+
 namespace movra::study {
 
 class AnimationPlaybackController;
 
-/// The panel around the player bar, which fades out when the pointer has rested for a while and back in when it stirs.
+/// The panel around the player bar, which fades out when the pointer has rested away from it for a while and back in
+/// when it stirs. It shows in full when the mode opens, and takes presses from the first frame of a fade-in on.
 class AnimationTimelineView : public Widget
 {
     Q_OBJECT
@@ -17,13 +22,14 @@ class AnimationTimelineView : public Widget
 public:
     using Widget::Widget;
 
-    void Inject(AnimationPlaybackController& playbackController);
+    void Inject(AnimationPlaybackController& playbackController, scene::ModeStarter& modeStarter);
     void SetPanelEnabled(bool isEnabled) { setVisible(isEnabled); }
 
 private:
     void Tick() override;
     void OnDisable() override { _mouseMoveTimer.Reset(); }
     void ShowTimelinePanel();
+    void ShowAtOnce();
     Task<> MouseMoveTimer();
     void Fade(bool isIn);
 
