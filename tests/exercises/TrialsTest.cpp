@@ -115,8 +115,10 @@ TEST_F(TrialsTest, SelectRecordsEveryAnswerButNoSkipAfterAWrongOne)
     EXPECT_NEAR(button.y(), onSecond.y() + 65 * stage.CanvasScale(), 2);
     user.Click(button);
     EXPECT_EQ(TakeEvents(), Events({"first " + first + '=' + second, "any " + first + '=' + second}));
+    EXPECT_TRUE(selection.SelectedObject() && user.Sees("confirmPart")) << "kept to be corrected";
     user.Click("skipPart");
     EXPECT_EQ(TakeEvents(), Events({"next"}));
+    EXPECT_FALSE(selection.SelectedObject() || user.Sees("confirmPart"));
     user.Click("skipPart");
     EXPECT_EQ(TakeEvents(), Events({"first " + second + "=Skipped", "any " + second + "=Skipped", "complete", "end"}));
 

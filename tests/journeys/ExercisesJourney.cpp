@@ -138,6 +138,31 @@ TEST_F(ExercisesJourney, FindingPartsGoesOnAfterARightAnswerOrASkip)
     EXPECT_TRUE(RunUntil([&] { return !readings.empty(); }));
 }
 
+TEST_F(ExercisesJourney, ASecondPressOnConfirmIsNoAnswerToTheNextPart)
+{
+    Open(Sample::Engine);
+    Begin("selectTrial");
+    const QString first = AskedPart();
+    user().Click(PixelOnPart(first));
+    const QPoint confirm = user().CentreOf(user().Find("confirmPart"));
+    user().Click(confirm);
+    EXPECT_FALSE(user().Sees("confirmPart"));
+    user().Click(confirm);
+    EXPECT_TRUE(Flashes("greenFlash") && !user().Sees("redFlash") && user().Sees("1/12"));
+    EXPECT_NE(AskedPart(), first);
+
+    user().Click(PixelOnPart(AskedPart()));
+    user().Click("confirmPart");
+    EXPECT_TRUE(user().Sees("2/12"));
+    Service<core::SceneLoader>().ReloadScenes();
+    Answer("Yes");
+    user().Click(QPoint(640, 690));
+    user().Click("accept");
+    WaitForScene("Main menu");
+    ASSERT_EQ(urlOpener.opened.size(), 1);
+    EXPECT_THAT(PdfText(urlOpener.opened.front().toLocalFile()), HasSubstr("Correct answers: 100%"));
+}
+
 TEST_F(ExercisesJourney, LabelsLeaveTheStripWhenTheyAreDroppedOnTheirPart)
 {
     Open(Sample::Engine);

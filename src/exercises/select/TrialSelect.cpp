@@ -118,6 +118,8 @@ void TrialSelect::UserAnswered(const TrialAnswer& answer)
 
 void TrialSelect::Iterate()
 {
+    // The part that was right for the last question would be a wrong answer to the next one.
+    _selection->ResetSelection();
     const bool partsLeft = !_courseMeshesToSelect.empty();
     if (partsLeft)
         PopNewMeshForQuestion();
