@@ -55,7 +55,21 @@ protected:
     }
 };
 
-using ExercisesJourney = Exercises<CourseJourney>;
+class ExercisesJourney : public Exercises<CourseJourney>
+{
+protected:
+    /// Restarts, takes the report with what the dialogs offer, and gives the text of the report that was opened.
+    std::string RestartWithReport()
+    {
+        Service<core::SceneLoader>().ReloadScenes();
+        Answer("Yes");
+        user().Click(QPoint(640, 690));
+        user().Click("accept");
+        WaitForScene("Main menu");
+        EXPECT_EQ(urlOpener.opened.size(), 1);
+        return urlOpener.opened.empty() ? std::string() : PdfText(urlOpener.opened.front().toLocalFile());
+    }
+};
 using ResultsJourney = Exercises<OnlineJourney>;
 
 TEST_F(ExercisesJourney, AssemblyScoresEachPieceAndRestoresTheScene)
@@ -154,13 +168,7 @@ TEST_F(ExercisesJourney, ASecondPressOnConfirmIsNoAnswerToTheNextPart)
     user().Click(PixelOnPart(AskedPart()));
     user().Click("confirmPart");
     EXPECT_TRUE(user().Sees("2/12"));
-    Service<core::SceneLoader>().ReloadScenes();
-    Answer("Yes");
-    user().Click(QPoint(640, 690));
-    user().Click("accept");
-    WaitForScene("Main menu");
-    ASSERT_EQ(urlOpener.opened.size(), 1);
-    EXPECT_THAT(PdfText(urlOpener.opened.front().toLocalFile()), HasSubstr("Correct answers: 100%"));
+    EXPECT_THAT(RestartWithReport(), HasSubstr("Correct answers: 100%"));
 }
 
 TEST_F(ExercisesJourney, LabelsLeaveTheStripWhenTheyAreDroppedOnTheirPart)
@@ -224,13 +232,7 @@ TEST_F(ExercisesJourney, ARestartAndTheWindowsCloseButtonAskAboutTheAnswers)
     Answer("Cancel");
     EXPECT_TRUE(user().Sees("1/12") && !device.hasQuit);
 
-    Service<core::SceneLoader>().ReloadScenes();
-    Answer("Yes");
-    user().Click(QPoint(640, 690));
-    user().Click("accept");
-    WaitForScene("Main menu");
-    ASSERT_EQ(urlOpener.opened.size(), 1);
-    EXPECT_THAT(PdfText(urlOpener.opened.front().toLocalFile()), HasSubstr("Skipped"));
+    EXPECT_THAT(RestartWithReport(), HasSubstr("Skipped"));
 }
 
 TEST_F(ResultsJourney, LeavingOffersAReportThatIsWrittenMailedAndOpened)
