@@ -2,6 +2,7 @@
 #include "content/connectivity/ConnectivityManager.h"
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
+#include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Outline.h"
 #include "platform/world/Renderer.h"
@@ -9,8 +10,10 @@
 #include "scene/parts/ObjectCollidersController.h"
 #include "scene/parts/ObjectsList.h"
 #include "scene/parts/SelectionController.h"
+#include "tests/content/support/ContentTool.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "tests/platform/support/GltfBuilder.h"
 
 #include <QFont>
 #include <QSignalSpy>
@@ -207,6 +210,41 @@ TEST_F(CourseSceneJourney, InAnAnimationADragFreesTheCameraWithinItsLimitAndADou
     user().DoubleClick({900, 400});
     Advance(1s);
     EXPECT_LT(glm::distance(Orbit().CameraPosition(), start), 1e-4);
+}
+
+TEST_F(CourseSceneJourney, ASkinnedModelOpensWholeInTheMiddleAndIsHitWhereItIsDrawn)
+{
+    // A strip from 0 to 1 across and 2 up, which its bones draw half a unit to the left of where it rests.
+    WriteFile(TempPath("skin/content.json"), R"({"name": "Skin", "libraries": [{"id": 1, "name": "Technology",
+        "folders": [{"id": 90, "name": "Skins", "courses": ["901"]}]}]})");
+    WriteFile(TempPath("skin/strip/course.json"), R"({"tq_id": "901", "name": "Strip", "description": "It bends.",
+        "modes": ["1"], "ObjectsStructure": [{"collider": "node0", "name": "Strip", "description": "It bends."}]})");
+    WriteFile(TempPath("skin/strip/model.gltf"), ReadFile(GLTF_SAMPLES + "/simple_skin/simple_skin.gltf"));
+    RunContentTool({"pack", TempPath("skin"), TempPath("skin-package")});
+    RunContentTool({"install", TempPath("skin-package")});
+    OpenCourse("901", "1");
+    user().Screenshot("course-skinned");
+
+    Node& strip = ModelNode("node0");
+    const Bounds drawn = EncapsulateBounds(strip);
+    EXPECT_LT(glm::distance(drawn.Center(), strip.TransformPoint({0, 1, 0})), 1e-6);
+    EXPECT_LT(glm::distance(Orbit().CameraTarget(), drawn.Center()), 1e-4);
+    // The middle of each side is in view; the framing of a flat strip turned towards the camera may cut a corner.
+    for (const Vec3& side : {Vec3(-0.5, 1, 0), Vec3(0.5, 1, 0), Vec3(0, 0, 0), Vec3(0, 2, 0)}) {
+        const QPoint pixel = PixelOf(strip.TransformPoint(side));
+        EXPECT_TRUE(QRect(0, 0, 1280, 720).contains(pixel)) << pixel.x() << ", " << pixel.y();
+    }
+    const QPoint middle = PixelOf(drawn.Center());
+    EXPECT_LT(QLineF(middle, QPoint(640, 360)).length(), 40) << middle.x() << ", " << middle.y();
+
+    const Camera& camera = CameraManager().GetCamera();
+    const auto hits = [&](const Vec3& local) {
+        const Vec3 screen = camera.WorldToScreenPoint(strip.TransformPoint(local));
+        const auto hit = Service<World>().Raycast(camera.ScreenPointToRay({screen.x, screen.y}));
+        return hit && hit->node == &strip;
+    };
+    EXPECT_TRUE(hits({-0.25, 1.5, 0}));
+    EXPECT_FALSE(hits({0.75, 1.5, 0}));
 }
 
 TEST_F(CourseSceneJourney, InArabicThePanelsKeepTheirSides)

@@ -12,6 +12,7 @@
 #include "ui/loading/LoadingWindow.h"
 #include "ui/util/Extensions.h"
 
+#include <QDirIterator>
 #include <QQuickWindow>
 #include <gmock/gmock.h>
 
@@ -203,6 +204,43 @@ TEST_F(DownloadJourney, F5BringsTheServersChangesOnceAndTheWindowShowsProgress)
     server.ClearFaults();
     user().Find("mode1");
     EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains("105"); }));
+}
+
+TEST_F(DownloadJourney, ABadCatalogEntryCostsOnlyItsCourse)
+{
+    Start();
+    ClickDownload("Water molecule");
+    ClickDownload("Gearbox");
+    WaitForQueue(DownloadQueueState::Finished);
+    ASSERT_TRUE(IsOnDevice(Sample::Water) && IsOnDevice(Sample::Gearbox));
+    Quit();
+
+    // A newer catalog in which one bundle of the gearbox has no size.
+    QDirIterator files(server.BucketPath("BundlesAllCatalogs"), {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
+    const QString path = files.next();
+    Json catalog = ParseJson(movra::ReadFile(path));
+    catalog["keys"]["vq000000000102"][0]["size"] = 0;
+    const QString key = QDir(server.BucketPath()).relativeFilePath(path).replace("catalog_", "catalog_2.");
+    server.Change(key, WriteJson(catalog));
+    AllowWarning("key vq000000000102: bundle 0:");
+
+    Start();
+    Tile(user(), "Gearbox");
+    EXPECT_TRUE(IsOnDevice(Sample::Water));
+    EXPECT_EQ(StateOf("Water molecule"), CourseCellView::NothingToDownload);
+    EXPECT_FALSE(IsOnDevice(Sample::Gearbox));
+    ClickDownload("Gearbox");
+    user().Find("This course cannot be downloaded");
+    EXPECT_THAT(user().VisibleText().toStdString(),
+                testing::HasSubstr("key vq000000000102: bundle 0: its \"size\" is not between 1 byte and 1 TiB"));
+    Advance(0.5);
+    user().Screenshot("download-left-out");
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+    WaitForQueue(DownloadQueueState::Finished);
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Idle);
+    EXPECT_FALSE(IsOnDevice(Sample::Gearbox));
+    EXPECT_TRUE(IsOnDevice(Sample::Water));
 }
 
 TEST_F(DownloadJourney, TheCatalogueAndItsWindowsCutNoTextInTheOtherLanguages)

@@ -20,23 +20,40 @@ using testing::ThrowsMessage;
 const QByteArray MODEL =
     R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"Piston"}]})";
 
-TEST(Catalog, HostileOnesAreRefusedByName)
+TEST(Catalog, ABadEntryLeavesOutItsWholeKeyAndTheOthersLoad)
 {
     const QByteArray hash(32, 'a');
-    const auto with = [](const QByteArray& primaryKey, const QByteArray& size) {
-        return R"({"keys":{"k":[{"address":"https://a/b","primaryKey":")" + primaryKey + R"(","size":)" + size + "}]}}";
+    const QByteArray good = R"({"address":"https://a/b","primaryKey":"my_model_)" + hash + R"(.bundle","size":5})";
+    const auto entry = [&](const QByteArray& primaryKey, const QByteArray& size, const QByteArray& address) {
+        return R"({"address":")" + address + R"(","primaryKey":")" + primaryKey + R"(","size":)" + size + "}";
     };
-    EXPECT_EQ(Catalog::Parse(with("my_model_" + hash + ".bundle", "5"), "").entries["k"][0].Name(), "my_model");
+    const auto bundle = [&](const QByteArray& name) { return name + "_" + hash + ".bundle"; };
+    const struct
+    {
+        QByteArray bundles;
+        const char* reason;
+    } cases[] = {
+        {"[]", "k: it has no list of bundles"},
+        {"{}", "k: it has no list of bundles"},
+        {"[7]", "k: bundle 0: An object was expected"},
+        {'[' + good + ',' + entry(bundle("x"), "0", "https://a/c") + ']', "k: bundle 1: its \"size\" is not between"},
+        {'[' + entry(bundle("x"), "-1", "https://a/c") + ']', "k: bundle 0: its \"size\" is not between"},
+        {'[' + entry(bundle("x"), "1e300", "https://a/c") + ']', "k: bundle 0: \"size\""},
+        {R"([{"primaryKey":")" + bundle("x") + R"(","size":5}])", "k: bundle 0: it has no \"address\""},
+        {'[' + entry(bundle("../x"), "5", "https://a/c") + ']', "k: bundle 0: \"primaryKey\" is not of the form"},
+        {'[' + entry(bundle(".."), "5", "https://a/c") + ']', "k: bundle 0: \"primaryKey\" is not of the form"},
+        {'[' + entry("x_zz.bundle", "5", "https://a/c") + ']', "k: bundle 0: \"primaryKey\" is not of the form"},
+    };
+    for (const auto& [bundles, reason] : cases) {
+        const QByteArray text = R"({"keys":{"good":[)" + good + R"(],"k":)" + bundles + "}}";
+        const Catalog catalog = Catalog::Parse(text, "c.json");
+        EXPECT_EQ(catalog.entries.keys(), QStringList{"good"}) << bundles.data();
+        EXPECT_EQ(catalog.entries["good"][0].Name(), "my_model");
+        EXPECT_THAT(catalog.leftOut.value("k").toStdString(), HasSubstr(std::string("c.json: key ") + reason))
+            << bundles.data();
+    }
 
-    const QByteArrayList texts = {"[]",
-                                  R"({"keys":{"k":[]}})",
-                                  R"({"keys":{"k":[7]}})",
-                                  with("../x_" + hash + ".bundle", "5"),
-                                  with(".._" + hash + ".bundle", "5"),
-                                  with("x_zz.bundle", "5"),
-                                  with("x_" + hash + ".bundle", "-1"),
-                                  with("x_" + hash + ".bundle", "1e300")};
-    for (const QByteArray& text : texts)
+    for (const QByteArray text : {"[]", "{}", R"({"keys":[]})"})
         EXPECT_THAT([&] { Catalog::Parse(text, "c.json"); }, ThrowsMessage<Error>(HasSubstr("c.json"))) << text.data();
 }
 
@@ -153,6 +170,28 @@ TEST_F(Bundles, AChangedCatalogCountsOnlyOnceItIsUpdated)
     EXPECT_TRUE(bundles.Resolve("gearbox").empty());
     bundles.UpdateCatalogs(changed);
     EXPECT_EQ(bundles.Resolve("gearbox").size(), 1U);
+}
+
+TEST_F(Bundles, AKeyLeftOutCannotBeDownloadedAndAnotherCatalogMayStillHaveIt)
+{
+    Publish("engine", MODEL);
+    Publish("gearbox", MODEL);
+    catalog.entries["gearbox"][0].size = 0;
+    server.Put("catalog.json", catalog.Write());
+    LoadCatalog();
+    EXPECT_EQ(Missing("engine"), MODEL.size());
+    EXPECT_TRUE(bundles.Resolve("gearbox").empty());
+    const QString reason = bundles.LeftOutReason("gearbox");
+    EXPECT_THAT(reason.toStdString(), HasSubstr("catalog.json: key gearbox: bundle 0:"));
+    EXPECT_THAT([&] { Await(bundles.Download("gearbox")); }, ThrowsMessage<Error>(reason.toStdString()));
+    EXPECT_TRUE(bundles.LeftOutReason("engine").isEmpty() && bundles.LeftOutReason("other").isEmpty());
+
+    catalog.entries["gearbox"][0].size = MODEL.size();
+    server.Put("second.json", catalog.Write());
+    Await(bundles.LoadCatalog("https://private.test/second.json"));
+    EXPECT_TRUE(bundles.LeftOutReason("gearbox").isEmpty());
+    Await(bundles.Download("gearbox"));
+    EXPECT_EQ(Missing("gearbox"), 0);
 }
 
 } // namespace

@@ -101,6 +101,25 @@ TEST_F(GltfTest, ATrackMovesBonesAndTheSkinFollows)
     EXPECT_TRUE(Near(root->GetComponentInChildren<SkinnedMeshRenderer>()->WorldBounds().Center(), {0, 1, -3}));
 }
 
+TEST_F(GltfTest, ASkinsColliderIsWhereItsBoneDrawsIt)
+{
+    GltfBuilder file;
+    Json skinned = file.Square();
+    const int count = file.document["accessors"][skinned["attributes"]["POSITION"].get<int>()]["count"];
+    std::vector<float> weights;
+    for (int i = 0; i < count; ++i)
+        weights.insert(weights.end(), {1, 0, 0, 0});
+    skinned["attributes"]["JOINTS_0"] = file.AddAccessor(std::vector<float>(weights.size(), 0), 4);
+    skinned["attributes"]["WEIGHTS_0"] = file.AddAccessor(weights, 4);
+    file.document["meshes"] = {{{"primitives", {skinned}}}};
+    file.Merge(R"({"scenes": [{"nodes": [0, 1]}], "skins": [{"joints": [1]}], "nodes": [
+        {"name": "Skin", "mesh": 0, "skin": 0, "translation": [0, 40, 0], "extras": {"colliders": [{"type": "mesh"}]}},
+        {"name": "Bone", "translation": [3, 0, 0]}]})");
+    const Node* skin = Load(file.Bytes())->Find("Skin");
+    EXPECT_TRUE(Near(skin->GetComponent<SkinnedMeshRenderer>()->WorldBounds().Center(), {3, 0, 0}));
+    EXPECT_TRUE(Near(skin->GetComponent<MeshCollider>()->WorldBounds().Center(), {3, 0, 0}));
+}
+
 TEST_F(GltfTest, HostileFilesAreRefusedWithTheReason)
 {
     const std::vector<std::array<const char*, 3>> cases{

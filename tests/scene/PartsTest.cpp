@@ -123,6 +123,36 @@ TEST_F(PartsTest, OnAndroidALargeGroupMakesDoWithItsFirstMesh)
     }
 }
 
+TEST_F(PartsTest, ASkinIsBoundedAndHitWhereItsBoneDrawsIt)
+{
+    // Its bone draws the box at (3, 0, 5); the skin's own node, which would put it at (0, 40, 5), counts for nothing.
+    MeshData box = Mesh::Box()->Data();
+    box.joints.resize(box.positions.size());
+    box.weights.resize(box.positions.size(), {1, 0, 0, 0});
+    Node* skin = world.CreateNode("Skin");
+    skin->SetPosition({0, 40, 5});
+    skin->SetRotation(glm::angleAxis(1.0, Vec3(0, 1, 0)));
+    Node* bone = world.CreateNode("Bone");
+    bone->SetPosition({3, 0, 5});
+    const auto* renderer = skin->AddComponent<SkinnedMeshRenderer>(Mesh::Create(box), std::vector<MaterialPtr>{},
+                                                                   std::vector<SkinnedMeshRenderer::Bone>{{bone}});
+    Await(MeshColliderGenerator::GenerateMeshColliders({skin}, PlatformKind::Linux, {}));
+
+    const Bounds drawn{{2.5, -0.5, 4.5}, {3.5, 0.5, 5.5}};
+    const auto near = [](const Bounds& a, const Bounds& b) {
+        return glm::distance(a.min, b.min) < 1e-6 && glm::distance(a.max, b.max) < 1e-6;
+    };
+    EXPECT_TRUE(near(renderer->WorldBounds(), drawn));
+    // Boxes kept in the turned node's space are wider, but about the same centre.
+    EXPECT_LT(glm::distance(skin->GetComponent<MeshCollider>()->WorldBounds().Center(), drawn.Center()), 1e-6);
+    EXPECT_LT(glm::distance(EncapsulateBounds(*skin).Center(), drawn.Center()), 1e-6);
+    const auto hit = world.Raycast({{3, 0, -10}, {0, 0, 1}});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->node, skin);
+    EXPECT_NEAR(hit->point.z, 4.5, 1e-6);
+    EXPECT_FALSE(world.Raycast({{0, 40, -10}, {0, 0, 1}}));
+}
+
 TEST_F(PartsTest, OnlyAMotionlessLeftClickSelectsAndTheDeepestPartWins)
 {
     Node* group = model->CreateChild("Group");

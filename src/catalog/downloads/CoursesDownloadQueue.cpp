@@ -128,6 +128,10 @@ Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, Cancellation
 {
     emit CourseStartedDownload(course->id);
     Log::Print("Downloading course - " + course->id);
+    if (const QString reason = _status.LeftOutReason(*course); !reason.isEmpty()) {
+        Refuse(*course, reason);
+        co_return;
+    }
 
     _receivedBytes = 0;
     if (!_status.IsCourseUpdated(*course)) {
@@ -152,6 +156,19 @@ Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, Cancellation
     _current.reset();
     Drop(course->id);
     emit CourseDeletedFromQueue(course->id);
+}
+
+void CoursesDownloadQueue::Refuse(const core::CourseData& course, const QString& reason)
+{
+    // Trying again cannot help, so the course leaves the queue and the others go on.
+    Log::PrintError("Course #" + course.id + " cannot be downloaded: " + reason);
+    _current.reset();
+    Drop(course.id);
+    emit CourseDeletedFromQueue(course.id);
+    using core::TextFieldData;
+    const QString text =
+        TextFieldData::GetText(TextId::CourseListedWrongly).replace("{0}", course.GetName()).replace("{1}", reason);
+    ShowNotice(_windowFactory, TextFieldData::GetText(TextId::CourseNotDownloadable), text, true);
 }
 
 Task<> CoursesDownloadQueue::DownloadBundles(QString key, qint64 courseTotal, CancellationToken ct)

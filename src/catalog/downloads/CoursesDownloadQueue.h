@@ -30,8 +30,8 @@ namespace movra::catalog {
 enum class DownloadQueueState { Running, Paused, Finished };
 
 /// Brings courses onto the device, one after the other: bundles, texts and previews. A failure pauses it with the
-/// course still pending. After `Pause` or `StopAll` the loop winds down on a later frame, and there is never a second
-/// one.
+/// course still pending; a course that a catalog left out is dropped, and the user is told why. After `Pause` or
+/// `StopAll` the loop winds down on a later frame, and there is never a second one.
 class CoursesDownloadQueue : public QObject
 {
     Q_OBJECT
@@ -78,6 +78,8 @@ private:
     Task<> DownloadPending(CancellationToken ct);
     Task<> DownloadCourse(core::CoursePtr course, CancellationToken ct);
     Task<> DownloadBundles(QString key, qint64 courseTotal, CancellationToken ct);
+    /// Drops a course that no download can bring, and tells the user why.
+    void Refuse(const core::CourseData& course, const QString& reason);
     bool Drop(const QString& id);
     void SetState(DownloadQueueState state);
 

@@ -123,6 +123,17 @@ std::vector<ResourceLocation> BundleSystem::Resolve(const QString& key) const
     return {};
 }
 
+QString BundleSystem::LeftOutReason(const QString& key) const
+{
+    if (!Resolve(key).empty())
+        return {};
+    for (const Locator& loaded : _catalogs) {
+        if (loaded->catalog.leftOut.contains(key))
+            return loaded->catalog.leftOut.value(key);
+    }
+    return {};
+}
+
 qint64 BundleSystem::DownloadSize(const ResourceLocation& location) const
 {
     qint64 bytes = 0;
@@ -134,6 +145,8 @@ qint64 BundleSystem::DownloadSize(const ResourceLocation& location) const
 Task<> BundleSystem::Download(QString key, Progress progress, CancellationToken ct)
 {
     const std::vector<ResourceLocation> locations = Resolve(key);
+    if (const QString reason = LeftOutReason(key); !reason.isEmpty())
+        throw Error(reason);
     if (locations.empty())
         throw Error("No catalog knows the key " + key);
 

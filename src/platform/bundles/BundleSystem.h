@@ -43,11 +43,14 @@ public:
 
     /// Empty for an unknown or empty key. Of several catalogs that know the key, the one loaded first answers.
     std::vector<ResourceLocation> Resolve(const QString& key) const;
+    /// Why a catalog left the key out; empty when a catalog has it or none names it.
+    QString LeftOutReason(const QString& key) const;
 
     /// The bytes that are not on the device yet.
     qint64 DownloadSize(const ResourceLocation& location) const;
 
-    /// Fetches the bundles of a key that are not cached. Throws RemoteFetchError, or Error for an unknown key.
+    /// Fetches the bundles of a key that are not cached. Throws RemoteFetchError, or Error for an unknown key or one
+    /// that was left out.
     Task<> Download(QString key, Progress progress = {}, CancellationToken ct = {});
 
     /// Removes the bundles of a key from the cache; they are gone on return.

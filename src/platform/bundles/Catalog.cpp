@@ -27,9 +27,26 @@ BundleLocation ReadBundle(const Json& json)
                           Field<qint64>(json, "size")};
     if (!bundleName.match(bundle.primaryKey).hasMatch())
         throw JsonError("\"primaryKey\" is not of the form <name>_<hash>.bundle");
-    if (bundle.address.isEmpty() || bundle.size <= 0 || bundle.size > MAX_BUNDLE_SIZE)
-        throw JsonError(bundle.primaryKey + " needs an \"address\" and a \"size\"");
+    if (bundle.address.isEmpty())
+        throw JsonError("it has no \"address\"");
+    if (bundle.size <= 0 || bundle.size > MAX_BUNDLE_SIZE)
+        throw JsonError("its \"size\" is not between 1 byte and 1 TiB");
     return bundle;
+}
+
+std::vector<BundleLocation> ReadBundles(const Json& list)
+{
+    if (!list.is_array() || list.empty())
+        throw JsonError("it has no list of bundles");
+    std::vector<BundleLocation> bundles;
+    for (const Json& entry : list) {
+        try {
+            bundles.push_back(ReadBundle(entry));
+        } catch (const JsonError& error) {
+            throw JsonError("bundle " + QString::number(bundles.size()) + ": " + error.Message());
+        }
+    }
+    return bundles;
 }
 
 } // namespace
@@ -53,19 +70,20 @@ QString BundleLocation::Hash() const
 Catalog Catalog::Parse(const QByteArray& text, const QString& source)
 {
     const Json document = ParseJson(text, source);
+    const Json* keys = document.is_object() ? FindField(document, "keys") : nullptr;
+    if (!keys || !keys->is_object())
+        throw Error(source + " is no catalog: \"keys\" is missing");
+
     Catalog catalog;
-    try {
-        const Json* keys = FindField(document, "keys");
-        if (!keys || !keys->is_object())
-            throw JsonError("\"keys\" is missing");
-        for (const auto& [key, bundles] : keys->items()) {
-            if (!bundles.is_array() || bundles.empty())
-                throw JsonError("a key has no list of bundles");
-            std::ranges::transform(bundles, std::back_inserter(catalog.entries[QString::fromStdString(key)]),
-                                   ReadBundle);
+    for (const auto& [name, bundles] : keys->items()) {
+        const QString key = QString::fromStdString(name);
+        try {
+            catalog.entries.insert(key, ReadBundles(bundles));
+        } catch (const JsonError& error) {
+            const QString reason = source + ": key " + key + ": " + error.Message();
+            qWarning("%s", qUtf8Printable(reason));
+            catalog.leftOut.insert(key, reason);
         }
-    } catch (const JsonError& error) {
-        throw Error(source + " is no catalog: " + error.Message());
     }
     return catalog;
 }

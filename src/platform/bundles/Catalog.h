@@ -35,11 +35,14 @@ struct ResourceLocation
 /// The table from keys to bundles.
 struct Catalog
 {
-    /// Throws an Error that names `source`.
+    /// Throws an Error that names `source` when the text is no catalog at all. A key with a bad entry is left out
+    /// whole, since a model without one of its bundles would load incomplete; the other keys load.
     static Catalog Parse(const QByteArray& text, const QString& source);
     QByteArray Write() const;
 
     QMap<QString, std::vector<BundleLocation>> entries;
+    /// The keys that were left out, each with its reason: "<source>: key <k>: <reason>", as it was logged.
+    QMap<QString, QString> leftOut;
 };
 
 /// The hash in a bundle's name: the first 32 hexadecimal digits of its SHA-256.

@@ -60,8 +60,11 @@ private:
         }
         for (const Bounds& box : source.boxColliders)
             node.AddComponent<BoxCollider>(box.Center(), box.Size());
-        if (source.hasMeshCollider)
-            node.AddComponent<MeshCollider>(source.mesh ? _model.meshes[*source.mesh].mesh : nullptr);
+        if (source.hasMeshCollider) {
+            const auto* skin = node.GetComponent<SkinnedMeshRenderer>();
+            const MeshPtr mesh = source.mesh ? _model.meshes[*source.mesh].mesh : nullptr;
+            node.AddComponent<MeshCollider>(skin ? skin->DrawnMesh() : mesh);
+        }
         if (source.light)
             node.AddComponent<Light>(*source.light);
         // A file's camera marks a viewpoint; it must not take over the view when its node is switched on.

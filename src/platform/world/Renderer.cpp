@@ -152,6 +152,21 @@ MeshPtr SkinnedMeshRenderer::DrawnMesh() const
     return _posedMesh;
 }
 
+Bounds SkinnedMeshRenderer::WorldBounds() const
+{
+    // The bent points are kept in the node's space only for drawing; a box there, turned with the node, would be wider.
+    const MeshPtr mesh = DrawnMesh();
+    if (!mesh || mesh->VertexCount() == 0)
+        return Renderer::WorldBounds();
+    const Mat4 toWorld = GetNode()->LocalToWorld();
+    const std::vector<glm::vec3>& positions = mesh->Data().positions;
+    const Vec3 first = TransformPoint(toWorld, Vec3(positions.front()));
+    Bounds bounds{first, first};
+    for (const glm::vec3& position : positions)
+        bounds.Encapsulate(TransformPoint(toWorld, Vec3(position)));
+    return bounds;
+}
+
 NodeComponent* SkinnedMeshRenderer::CopyTo(Node& clone) const
 {
     // The bones stay with the original, so the copy keeps the pose of this moment.

@@ -40,7 +40,7 @@ public:
     virtual MeshPtr DrawnMesh() const = 0;
 
     /// The node's position alone when there is no mesh.
-    Bounds WorldBounds() const;
+    virtual Bounds WorldBounds() const;
 
     /// The materials as they are, perhaps shared with other renderers.
     const std::vector<MaterialPtr>& SharedMaterials() const { return _materials; }
@@ -92,11 +92,10 @@ public:
     SkinnedMeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials, std::vector<Bone> bones = {});
     ~SkinnedMeshRenderer() override;
 
-    /// The mesh at rest.
-    const MeshPtr& SharedMesh() const { return _mesh; }
-
     /// The same object for as long as no bone moves against the node.
     MeshPtr DrawnMesh() const override;
+    /// Around the drawn points themselves, as the bones place them in the world.
+    Bounds WorldBounds() const override;
 
 private:
     NodeComponent* CopyTo(Node& clone) const override;

@@ -50,13 +50,16 @@ bool ContentStatusService::IsCourseUpdated(const core::CourseData& course)
 
     const qint64 bytes = GetDownloadBytes(ModelLoader::BundleKey(course.id)) + GetDownloadBytes(course.location)
                          + (IsTextDataDownloaded(course) ? 0 : TEXT_BYTES);
-    if (bytes > 0)
+    const bool isLeftOut = !LeftOutReason(course).isEmpty();
+    if (bytes > 0 || isLeftOut)
         _courseDownloadSize.insert(course.id, bytes);
-    return bytes == 0;
+    return bytes == 0 && !isLeftOut;
 }
 
 bool ContentStatusService::IsCourseDownloaded(const core::CourseData& course) const
 {
+    if (!LeftOutReason(course).isEmpty())
+        return false;
     const QString modelKey = ModelLoader::BundleKey(course.id);
     if (_bundles.Resolve(modelKey).empty()) {
         core::Log::Print(modelKey + " has no resource locations");
@@ -73,6 +76,12 @@ bool ContentStatusService::IsCourseDownloadedLocal(const core::CourseData& cours
 bool ContentStatusService::IsTextDataDownloaded(const core::CourseData& course) const
 {
     return _contentLoader.IsTextDataDownloaded(course);
+}
+
+QString ContentStatusService::LeftOutReason(const core::CourseData& course) const
+{
+    const QString reason = _bundles.LeftOutReason(ModelLoader::BundleKey(course.id));
+    return reason.isEmpty() ? _bundles.LeftOutReason(course.location) : reason;
 }
 
 void ContentStatusService::SetCourseIsLoaded(const QString& courseId)

@@ -20,8 +20,9 @@ std::vector<MeshPiece> MeshesBelow(Node& group)
     };
     for (const MeshFilter* filter : group.GetComponentsInChildren<MeshFilter>())
         add(filter->GetMesh(), filter->GetNode());
+    // A skin is hit where it is drawn: in the pose of this moment, which its bones give, not where it rests.
     for (const SkinnedMeshRenderer* renderer : group.GetComponentsInChildren<SkinnedMeshRenderer>())
-        add(renderer->SharedMesh(), renderer->GetNode());
+        add(renderer->DrawnMesh(), renderer->GetNode());
     return pieces;
 }
 
