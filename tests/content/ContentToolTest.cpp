@@ -17,13 +17,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// Four nodes and a timeline of 4 s. The buffer holds the times 0 and 4, then two positions.
+/// Four nodes, the hub a triangle, and a timeline of 4 s. The buffer holds the times 0 and 4, two positions, then the
+/// triangle's corners.
 const QByteArray Model = R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0, 2, 3]}],
-    "nodes": [{"name": "Wheel", "children": [1]}, {"name": "Hub"}, {"name": "Camera"}, {"name": "CameraTarget"}],
-    "buffers": [{"byteLength": 32, "uri": "data:application/octet-stream;base64,AAAAAAAAgEAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="}],
-    "bufferViews": [{"buffer": 0, "byteLength": 8}, {"buffer": 0, "byteOffset": 8, "byteLength": 24}],
+    "nodes": [{"name": "Wheel", "children": [1]}, {"name": "Hub", "mesh": 0}, {"name": "Camera"}, {"name": "CameraTarget"}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 2}}]}],
+    "buffers": [{"byteLength": 68, "uri": "data:application/octet-stream;base64,AAAAAAAAgEAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAIA/AAAAAAAAAAAAAAAAAACAPwAAAAA="}],
+    "bufferViews": [{"buffer": 0, "byteLength": 8}, {"buffer": 0, "byteOffset": 8, "byteLength": 24},
+                    {"buffer": 0, "byteOffset": 32, "byteLength": 36}],
     "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"},
-                  {"bufferView": 1, "componentType": 5126, "count": 2, "type": "VEC3"}],
+                  {"bufferView": 1, "componentType": 5126, "count": 2, "type": "VEC3"},
+                  {"bufferView": 2, "componentType": 5126, "count": 3, "type": "VEC3"}],
     "animations": [{"name": "main", "samplers": [{"input": 0, "output": 1}],
                     "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}]})";
 
