@@ -18,7 +18,8 @@ QString RunContentTool(const QStringList& arguments, std::chrono::milliseconds l
     if (!tool.waitForFinished(int(limit.count()))) {
         tool.kill();
         tool.waitForFinished();
-        throw Error(QString("movra-content ran past %1 ms").arg(limit.count()));
+        throw Error(limit.count() < 0 ? "movra-content did not end: " + tool.errorString()
+                                      : QString("movra-content ran past %1 ms").arg(limit.count()));
     }
     const QString output = QString::fromUtf8(tool.readAll());
     if (tool.exitStatus() != QProcess::NormalExit)
