@@ -141,7 +141,7 @@ void GltfFile::ReadBuffers(QByteArrayView binaryChunk)
     }
     for (const GltfValue& view : (*this)["bufferViews"].Items()) {
         const size_t buffer = view["buffer"].IndexInto((*this)["buffers"]);
-        if (view["extensions"][MESHOPT] && !_standIns[buffer]) {
+        if (view["extensions"][MESHOPT] && !_buffers[buffer].isEmpty()) {
             Warn(QString(MESHOPT) + " is not supported; the uncompressed data is used");
             break;
         }
