@@ -1,11 +1,17 @@
 #include "tests/content/support/ContentTool.h"
 #include "platform/bundles/BundleCache.h"
+#include "platform/gltf/Gltf.h"
 #include "platform/json/Json.h"
 #include "platform/system/Files.h"
 #include "platform/system/SystemPaths.h"
+#include "platform/timeline/TimelinePlayer.h"
+#include "platform/world/Collider.h"
+#include "platform/world/Renderer.h"
 #include "tests/platform/support/TestEnvironment.h"
+#include "tests/platform/support/TestWorld.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -17,13 +23,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// Four nodes and a timeline of 4 s. The buffer holds the times 0 and 4, then two positions.
+/// Four nodes, the hub a triangle, and a timeline of 4 s. The buffer holds the times 0 and 4, two positions, then the
+/// triangle's corners.
 const QByteArray Model = R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0, 2, 3]}],
-    "nodes": [{"name": "Wheel", "children": [1]}, {"name": "Hub"}, {"name": "Camera"}, {"name": "CameraTarget"}],
-    "buffers": [{"byteLength": 32, "uri": "data:application/octet-stream;base64,AAAAAAAAgEAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="}],
-    "bufferViews": [{"buffer": 0, "byteLength": 8}, {"buffer": 0, "byteOffset": 8, "byteLength": 24}],
+    "nodes": [{"name": "Wheel", "children": [1]}, {"name": "Hub", "mesh": 0}, {"name": "Camera"}, {"name": "CameraTarget"}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 2}}]}],
+    "buffers": [{"byteLength": 68, "uri": "data:application/octet-stream;base64,AAAAAAAAgEAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAIA/AAAAAAAAAAAAAAAAAACAPwAAAAA="}],
+    "bufferViews": [{"buffer": 0, "byteLength": 8}, {"buffer": 0, "byteOffset": 8, "byteLength": 24},
+                    {"buffer": 0, "byteOffset": 32, "byteLength": 36}],
     "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"},
-                  {"bufferView": 1, "componentType": 5126, "count": 2, "type": "VEC3"}],
+                  {"bufferView": 1, "componentType": 5126, "count": 2, "type": "VEC3"},
+                  {"bufferView": 2, "componentType": 5126, "count": 3, "type": "VEC3"}],
     "animations": [{"name": "main", "samplers": [{"input": 0, "output": 1}],
                     "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}]})";
 
@@ -71,7 +81,113 @@ QStringList FilesBelow(const QString& folder)
     return files;
 }
 
+/// Whether a refusal says why: it names an extension, glTF 1, a reference outside the file, or the member at fault.
+bool NamesAReason(const QString& message)
+{
+    static const QRegularExpression reason(
+        R"((KHR|EXT)_[A-Za-z_]+|glTF 1 is not supported|refers to something outside the file|)"
+        R"(no node of its scene has a mesh|: (asset|scenes?|nodes|meshes|accessors|bufferViews|buffers|images|)"
+        R"(textures|materials|samplers|skins|animations|cameras)(\[\d+\]|\.\w+)* \w)");
+    return reason.match(message).hasMatch();
+}
+
+/// glTF 1 wrote its version as a text or a number, and had a binary header of its own.
+bool IsGltf1(const QByteArray& bytes)
+{
+    if (bytes.startsWith("glTF"))
+        return bytes.size() > 4 && bytes[4] == 1;
+    try {
+        const Json version = ParseJson(bytes).at(Json::json_pointer("/asset/version"));
+        return version.is_number() ? version.get<double>() < 2 : version.get<std::string>().starts_with("1");
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The glTF files of Debian's assimp-testmodels: samples, generated tests and deliberately broken files.
+QStringList TestModels()
+{
+    QStringList files;
+    for (QDirIterator file("/usr/share/assimp/models", {"*.gltf", "*.glb"}, QDir::Files, QDirIterator::Subdirectories);
+         file.hasNext();)
+        files.append(file.next());
+    files.sort();
+    return files;
+}
+
+/// The file with what lies beside it folded in, as a file made whole as docs/content.md says would have it.
+QByteArray FoldedIn(const QString& file)
+{
+    QByteArray bytes = ReadFile(file);
+    for (const QFileInfo& other : QFileInfo(file).dir().entryInfoList({"*.bin", "*.png", "*.jpg"})) {
+        const QByteArray address = "\"data:;base64," + ReadFile(other.filePath()).toBase64() + '"';
+        bytes.replace('"' + other.fileName().toUtf8() + '"', address);
+    }
+    return bytes;
+}
+
+/// Opens the model as the application does and uses what it holds.
+void Open(const QString& file)
+{
+    TestWorld scene;
+    const std::unique_ptr<Node> root(scene.world.CreateNode("vq1"));
+    Instantiate(*ReadGltf(ReadFile(file), file), *root);
+    if (auto* player = root->GetComponent<TimelinePlayer>())
+        player->Evaluate();
+    for (Renderer* renderer : root->GetComponentsInChildren<Renderer>())
+        renderer->GetNode()->AddComponent<MeshCollider>(renderer->DrawnMesh());
+    scene.world.RaycastAll({EncapsulateBounds(*root).Center()});
+}
+
 } // namespace
+
+TEST(ContentTool, EveryTestModelOpensOrIsRefusedWithItsReason)
+{
+    const QStringList models = TestModels();
+    ASSERT_GE(models.size(), 50) << "assimp-testmodels is missing";
+    int opened = 0;
+    for (qsizetype i = 0; i < models.size(); ++i) {
+        const QFileInfo model(models[i]);
+        for (const bool whole : {false, true}) {
+            if (whole && model.dir().entryList({"*.bin", "*.png", "*.jpg"}).isEmpty())
+                continue;
+            const QString file = QString("walk/%1%2/%3").arg(i).arg(whole ? "whole" : "").arg(model.fileName());
+            WriteFile(TempPath(file), whole ? FoldedIn(model.filePath()) : ReadFile(model.filePath()));
+            try {
+                RunContentTool({"check", QFileInfo(file).path()}, std::chrono::seconds(60));
+            } catch (const Error& refusal) {
+                const QString message = refusal.Message();
+                EXPECT_TRUE(message.contains(file) && NamesAReason(message)
+                            && (message.contains("glTF 1") || !IsGltf1(ReadFile(model.filePath()))))
+                    << qPrintable(model.filePath() + ": " + message);
+                // Every one of them is complete, deliberately broken ones included.
+                EXPECT_FALSE(message.contains("cut short")) << qPrintable(model.filePath() + ": " + message);
+                continue;
+            }
+            EXPECT_NO_THROW(Open(TempPath(file))) << qPrintable(model.filePath());
+            ++opened;
+        }
+    }
+    EXPECT_GE(opened, 10);
+}
+
+TEST(ContentTool, WarnsOfWhatAModelLeavesOutAndRefusesOneThatDrawsNothing)
+{
+    WriteContent();
+    Json model = ParseJson(Model);
+    model["nodes"][1]["extensions"] = ParseJson(R"({"EXT_mesh_gpu_instancing": {"attributes": {"TRANSLATION": 1}}})");
+    WriteFile(TempPath("school/wheel/model.gltf"), WriteJson(model));
+    EXPECT_THAT(
+        RunContentTool({"pack", "school", "package"}).toStdString(),
+        HasSubstr(
+            R"(school/wheel/model.gltf: warning: node "Hub": instancing is not supported; 1 of 2 instances is drawn)"));
+
+    model["meshes"][0]["primitives"][0]["mode"] = 1;
+    WriteFile(TempPath("school/wheel/model.gltf"), WriteJson(model));
+    const auto pack = [] { RunContentTool({"pack", "school", "package"}); };
+    EXPECT_THAT(pack, ThrowsMessage<Error>(HasSubstr("school/wheel/model.gltf: nothing in it can be drawn: "
+                                                     "meshes[0].primitives[0] draws lines, which are left out")));
+}
 
 TEST(ContentTool, NamesFileAndFieldOfEachMistake)
 {

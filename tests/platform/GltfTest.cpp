@@ -123,7 +123,10 @@ TEST_F(GltfTest, ASkinsColliderIsWhereItsBoneDrawsIt)
 TEST_F(GltfTest, HostileFilesAreRefusedWithTheReason)
 {
     const std::vector<std::array<const char*, 3>> cases{
-        {"/asset/version", R"("1.0")", "not glTF 2"},
+        {"/asset/version", R"("1.0")", "glTF 1 is not supported; export glTF 2.0"},
+        {"/asset/version", "1", "glTF 1 is not supported"},
+        {"/asset/version", R"("3.0")", "asset.version names no version of glTF 2"},
+        {"/buffers/1", R"({"byteLength": 4})", "buffers[1].uri is missing"},
         {"/extensionsRequired", R"(["KHR_draco_mesh_compression"])", "not supported"},
         {"/buffers/0/uri", R"("file:///etc/passwd")", "outside the file"},
         {"/images/0", R"({"uri": "../secret.png"})", "outside the file"},
@@ -154,6 +157,10 @@ TEST_F(GltfTest, HostileFilesAreRefusedWithTheReason)
         EXPECT_THAT(Refusal(file.Bytes()), HasSubstr(reason)) << place << " = " << value;
     }
 
+    QByteArray firstVersion = RichFile().Bytes();
+    firstVersion[4] = 1;
+    EXPECT_THAT(Refusal(firstVersion), HasSubstr("glTF 1 is not supported"));
+
     GltfBuilder notANumber = RichFile();
     notANumber.document["animations"][0]["samplers"][0]["input"] = notANumber.AddAccessor({0, NAN}, 1);
     EXPECT_THAT(Refusal(notANumber.Bytes()), HasSubstr("not finite"));
@@ -167,6 +174,61 @@ TEST_F(GltfTest, HostileFilesAreRefusedWithTheReason)
         chain.document["nodes"].push_back({{"children", i == 0 ? Json::array() : Json{i - 1}}});
     EXPECT_THAT(Refusal(chain.Bytes()), HasSubstr("too deep"));
     EXPECT_NE(Refusal(QByteArray(100000, '[')), "");
+}
+
+TEST_F(GltfTest, WhatIsLeftOutOrDrawnOtherwiseIsNamed)
+{
+    struct Case
+    {
+        std::vector<std::pair<const char*, const char*>> changes;
+        const char* warning;
+    };
+    const char* draco = "/meshes/0/primitives/0/extensions";
+    const char* meshopt = "/bufferViews/0/extensions";
+    const std::vector<Case> cases{
+        {{{"/meshes/0/primitives/1/mode", "0"}}, "meshes[0].primitives[1] draws points, which are left out"},
+        {{{"/meshes/0/primitives/1/mode", "3"}}, "meshes[0].primitives[1] draws lines, which are left out"},
+        {{{"/meshes/1/primitives/0/attributes", "{}"}}, "meshes[1].primitives[0] has no positions and is left out"},
+        {{{"/meshes/0/primitives/1/targets", R"([{"POSITION": 0}])"}},
+         "meshes[0] has morph targets, which are left out: its base shape is drawn"},
+        {{{draco, R"({"KHR_draco_mesh_compression": {"bufferView": 2, "attributes": {"POSITION": 0}}})"}},
+         "KHR_draco_mesh_compression is not supported; the uncompressed data is used"},
+        {{{draco, R"({"KHR_draco_mesh_compression": {"bufferView": 2, "attributes": {"POSITION": 6}}})"},
+          {"/meshes/0/primitives/0/attributes/POSITION", "6"},
+          {"/accessors/6", R"({"componentType": 5126, "count": 6, "type": "VEC3"})"}},
+         "meshes[0].primitives[0] is stored only with KHR_draco_mesh_compression, which is not supported, and is left "
+         "out"},
+        {{{meshopt, R"({"EXT_meshopt_compression": {"buffer": 0, "byteLength": 4, "count": 1, "byteStride": 4}})"}},
+         "EXT_meshopt_compression is not supported; the uncompressed data is used"},
+        {{{"/nodes/5/extensions", R"({"EXT_mesh_gpu_instancing": {"attributes": {"TRANSLATION": 3}}})"}},
+         R"(node "Skin": instancing is not supported; 1 of 2 instances is drawn)"},
+        {{{"/materials/0/extras/detailTexture/texCoord", "1"}},
+         R"(material "Belt": map detailTexture uses texture coordinates 1; set 0 is used)"},
+        {{{"/materials/0/extras/detailTexture/extensions/KHR_texture_transform/texCoord", "2"},
+          {"/materials/0/name", R"("")"}},
+         "material 0: map detailTexture uses texture coordinates 2; set 0 is used"},
+        {{{"/scenes/0/nodes", "[1, 3, 4]"}}, "nodes[5] is not in the scene and is left out"},
+        {{{"/extensionsUsed", R"(["KHR_materials_clearcoat", "KHR_texture_transform"])"}},
+         "KHR_materials_clearcoat is not supported and is left out"},
+    };
+    EXPECT_THAT(ReadGltf(RichFile().Bytes(), "")->warnings, testing::IsEmpty());
+    for (const Case& unsupported : cases) {
+        GltfBuilder file = RichFile();
+        for (const auto& [place, value] : unsupported.changes)
+            file.document[Json::json_pointer(place)] = ParseJson(value);
+        EXPECT_EQ(Refusal(file.Bytes()), "") << unsupported.warning;
+        EXPECT_THAT(ReadGltf(file.Bytes(), "")->warnings, testing::ElementsAre(unsupported.warning));
+    }
+
+    // Data that exists only compressed cannot be drawn at all.
+    GltfBuilder packed = RichFile();
+    packed.document["buffers"].push_back(
+        ParseJson(R"({"byteLength": 96, "extensions": {"EXT_meshopt_compression": {"fallback": true}}})"));
+    packed.document["bufferViews"][0]["buffer"] = 1;
+    packed.document[Json::json_pointer(meshopt)] =
+        ParseJson(R"({"EXT_meshopt_compression": {"buffer": 0, "byteLength": 4, "count": 24, "byteStride": 4}})");
+    EXPECT_THAT(Refusal(packed.Bytes()),
+                HasSubstr("bufferViews[0] is stored only with EXT_meshopt_compression, which is not supported"));
 }
 
 TEST_F(GltfTest, NoDamageCrashesTheReader)

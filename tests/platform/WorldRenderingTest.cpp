@@ -61,14 +61,16 @@ protected:
         return root;
     }
 
-    /// A square at (1, 0, -3) that shows Quarters, lit or not.
-    Node* QuartersSquare(bool unlit)
+    /// A square at (1, 0, -3) that shows Quarters, lit or not, placed by `transform` of KHR_texture_transform.
+    Node* QuartersSquare(bool unlit, const Json& transform = nullptr)
     {
         GltfBuilder file;
         Json square = file.Square();
         square["material"] = file.AddTexture(Quarters());
         file.document["meshes"] = {{{"primitives", {square}}}};
         Json material = {{"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}};
+        if (!transform.is_null())
+            material["pbrMetallicRoughness"]["baseColorTexture"]["extensions"]["KHR_texture_transform"] = transform;
         if (unlit)
             material["extensions"] = {{"KHR_materials_unlit", Json::object()}};
         file.document["nodes"] = {{{"mesh", 0}, {"translation", {1, 0, -3}}}};
@@ -167,6 +169,17 @@ TEST_F(WorldRendering, LetteringIsNotMirroredAndMapsFollowTheirMaterial)
     picture = stage.Grab();
     EXPECT_TRUE(Shows({0.5, 0.5, 3}, Qt::black));
     EXPECT_TRUE(Shows({0.5, -0.5, 3}, Qt::blue));
+}
+
+TEST_F(WorldRendering, AMapIsScaledThenTurnedThenMovedAsTheFileSays)
+{
+    // Turned a quarter clockwise on the surface, as the picture's v runs down, after its v was halved.
+    QuartersSquare(true, ParseJson(R"({"offset": [0.5, 0], "rotation": 1.5707963, "scale": [1, 0.5]})"));
+    picture = user.Screenshot("world-texture-transform");
+    EXPECT_TRUE(Shows({0.5, 0.5, 3}, Qt::blue));
+    EXPECT_TRUE(Shows({1.5, 0.5, 3}, Qt::green));
+    EXPECT_TRUE(Shows({0.5, -0.5, 3}, Qt::blue));
+    EXPECT_TRUE(Shows({1.5, -0.5, 3}, Qt::green));
 }
 
 TEST_F(WorldRendering, AViewThatIsLetGoComesBackWithTheWorldAsItIs)

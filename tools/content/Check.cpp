@@ -53,19 +53,19 @@ void CheckNames(const Place& root)
                               "at least one language is needed");
 }
 
-void CheckAsset(const QString& file, const ContentFolder& content, QStringList& mistakes)
+void CheckAsset(const QString& file, const ContentFolder& content, QStringList& mistakes, QStringList& warnings)
 {
     if (const QString first = content.FindAsset(AssetKey(file)); first != file)
         mistakes.append(file + ": has the same name, and so the same key, as " + first);
     if (IsGltfFile(file))
-        TryReadModel(file, mistakes);
+        TryReadModel(file, false, mistakes, warnings);
     else if (QImage(file).isNull())
         mistakes.append(file + ": is no picture that can be read");
 }
 
 } // namespace
 
-QStringList FindMistakes(const ContentFolder& content)
+QStringList FindMistakes(const ContentFolder& content, QStringList& warnings)
 {
     QStringList mistakes;
     const Place root(content.fields, content.File(), mistakes);
@@ -86,10 +86,10 @@ QStringList FindMistakes(const ContentFolder& content)
     for (const Course& course : content.courses) {
         const Place id = Place(course.fields, course.File(), mistakes)["tq_id"];
         id.Require(shelved.contains(id.Text()), "no library of content.json holds this course");
-        CheckCourse(course, content, mistakes);
+        CheckCourse(course, content, mistakes, warnings);
     }
     for (const QString& asset : content.assets)
-        CheckAsset(asset, content, mistakes);
+        CheckAsset(asset, content, mistakes, warnings);
     return mistakes;
 }
 

@@ -175,23 +175,49 @@ QStringList CheckListEntry(const Place& course, const ContentFolder& content)
     return modes;
 }
 
+/// Whether the scene shows a mesh or a sky.
+bool Draws(const ModelData& model)
+{
+    if (model.environment && !model.environment->sky.isNull())
+        return true;
+    std::vector<size_t> nodes = model.roots;
+    while (!nodes.empty()) {
+        const ModelNode& node = model.nodes[nodes.back()];
+        nodes.pop_back();
+        if (node.mesh && model.meshes[*node.mesh].mesh)
+            return true;
+        nodes.insert(nodes.end(), node.children.begin(), node.children.end());
+    }
+    return false;
+}
+
 } // namespace
 
-ModelPtr TryReadModel(const QString& file, QStringList& mistakes)
+ModelPtr TryReadModel(const QString& file, bool isCourseModel, QStringList& mistakes, QStringList& warnings)
 {
+    ModelPtr model;
     try {
-        return ReadGltf(ReadFile(file), file);
+        model = ReadGltf(ReadFile(file), file);
     } catch (const Error& error) {
         mistakes.append(error.Message());
         return nullptr;
     }
+    if (!Draws(*model) && (isCourseModel || !model->meshes.empty())) {
+        const QString reasons =
+            model->warnings.isEmpty() ? "no node of its scene has a mesh" : model->warnings.join("; ");
+        mistakes.append(file + ": nothing in it can be drawn: " + reasons);
+        return nullptr;
+    }
+    for (const QString& warning : model->warnings)
+        warnings.append(file + ": warning: " + warning);
+    return model;
 }
 
-void CheckCourse(const Course& course, const ContentFolder& content, QStringList& mistakes)
+void CheckCourse(const Course& course, const ContentFolder& content, QStringList& mistakes, QStringList& warnings)
 {
     const Place root(course.fields, course.File(), mistakes);
     const QStringList modes = CheckListEntry(root, content);
-    const ModelPtr model = TryReadModel(course.ModelFile(), mistakes);
+    const ModelPtr model = TryReadModel(course.ModelFile(), true, mistakes, warnings);
     if (!model)
         return;
 

@@ -22,7 +22,11 @@ Commands:
 ContentFolder ReadChecked(const QString& folder)
 {
     ContentFolder content(folder);
-    if (const QStringList mistakes = FindMistakes(content); !mistakes.isEmpty())
+    QStringList warnings;
+    const QStringList mistakes = FindMistakes(content, warnings);
+    for (const QString& warning : warnings)
+        std::cerr << qPrintable(warning) << '\n';
+    if (!mistakes.isEmpty())
         throw movra::Error(mistakes.join('\n'));
     return content;
 }

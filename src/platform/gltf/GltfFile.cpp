@@ -15,6 +15,9 @@ namespace {
 constexpr size_t BASE_ALLOWANCE = size_t(512) << 20;
 constexpr size_t ALLOWANCE_PER_FILE_BYTE = 48;
 
+constexpr auto MESHOPT = "EXT_meshopt_compression";
+constexpr auto GLTF_1_REFUSAL = "glTF 1 is not supported; export glTF 2.0";
+
 enum ComponentType { Byte = 5120, UnsignedByte, Short, UnsignedShort, UnsignedInt = 5125, Float };
 
 /// Where the numbers of an accessor lie and how they are stored.
@@ -86,14 +89,62 @@ GltfFile::GltfFile(QByteArray bytes)
 {
     QByteArrayView binaryChunk;
     _document = ParseJson(SplitContainer(binaryChunk).toByteArray(), "its text");
-    if (!(*this)["asset"]["version"].Text().startsWith("2."))
-        throw Error("it is not glTF 2");
+    CheckVersion();
+    CheckExtensions();
+    ReadBuffers(binaryChunk);
+}
 
-    for (const GltfValue& buffer : (*this)["buffers"].Items()) {
-        _buffers.push_back(buffer["uri"] ? Embedded(buffer["uri"])
-                                         : QByteArray::fromRawData(binaryChunk.data(), binaryChunk.size()));
-        if (buffer["byteLength"].Size() > size_t(_buffers.back().size()))
+void GltfFile::CheckVersion() const
+{
+    // glTF 1 also wrote its version as a number.
+    const GltfValue version = (*this)["asset"]["version"];
+    const QString text = version.IsText() ? version.Text() : QString::number(version.Number());
+    if (text == "1" || text.startsWith("1."))
+        throw Error(GLTF_1_REFUSAL);
+    if (!text.startsWith("2."))
+        version.Refuse("names no version of glTF 2");
+}
+
+void GltfFile::CheckExtensions()
+{
+    static const QStringList supported{"KHR_lights_punctual", "KHR_texture_transform", "KHR_materials_unlit",
+                                       "KHR_materials_emissive_strength", "KHR_mesh_quantization"};
+    // What the reader can fall back from says so where it is used.
+    static const QStringList warnedOfWhereUsed{"KHR_draco_mesh_compression", MESHOPT, "EXT_mesh_gpu_instancing"};
+    for (const GltfValue& extension : (*this)["extensionsRequired"].Items()) {
+        if (!supported.contains(extension.Text()))
+            extension.Refuse("is not supported: " + extension.Text().left(80));
+    }
+    for (const GltfValue& extension : (*this)["extensionsUsed"].Items()) {
+        if (!supported.contains(extension.Text()) && !warnedOfWhereUsed.contains(extension.Text()))
+            Warn(extension.Text().left(80) + " is not supported and is left out");
+    }
+}
+
+void GltfFile::ReadBuffers(QByteArrayView binaryChunk)
+{
+    const std::vector<GltfValue> buffers = (*this)["buffers"].Items();
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        const GltfValue& buffer = buffers[i];
+        _standIns.push_back(buffer["extensions"][MESHOPT]["fallback"].Flag());
+        if (buffer["uri"])
+            _buffers.push_back(Embedded(buffer["uri"]));
+        else if (i == 0 && !binaryChunk.isNull() && !_standIns.back())
+            // Only the first buffer may be the one that a binary file carries.
+            _buffers.push_back(QByteArray::fromRawData(binaryChunk.data(), binaryChunk.size()));
+        else if (_standIns.back() || buffer["byteLength"].Size() == 0)
+            _buffers.emplace_back();
+        else
+            buffer["uri"].Refuse("is missing");
+        if (!_standIns.back() && buffer["byteLength"].Size() > size_t(_buffers.back().size()))
             buffer.Refuse("is cut short");
+    }
+    for (const GltfValue& view : (*this)["bufferViews"].Items()) {
+        const size_t buffer = view["buffer"].IndexInto((*this)["buffers"]);
+        if (view["extensions"][MESHOPT] && !_buffers[buffer].isEmpty()) {
+            Warn(QString(MESHOPT) + " is not supported; the uncompressed data is used");
+            break;
+        }
     }
 }
 
@@ -107,7 +158,12 @@ QByteArrayView GltfFile::SplitContainer(QByteArrayView& binaryChunk) const
     const auto lengthAt = [this](qsizetype offset) {
         return qsizetype(qFromLittleEndian<quint32>(_bytes.constData() + offset));
     };
-    if (_bytes.size() < HEADER_SIZE || lengthAt(8) > _bytes.size())
+    if (_bytes.size() < HEADER_SIZE)
+        throw Error("it is cut short");
+    // glTF 1 has a header of its own, so its version comes first.
+    if (lengthAt(4) == 1)
+        throw Error(GLTF_1_REFUSAL);
+    if (lengthAt(8) > _bytes.size())
         throw Error("it is cut short");
 
     QByteArrayView text;
@@ -134,7 +190,11 @@ GltfValue GltfFile::Follow(const GltfValue& index, const char* list) const
 QByteArrayView GltfFile::BufferView(const GltfValue& index) const
 {
     const GltfValue view = Follow(index, "bufferViews");
-    const QByteArrayView buffer = _buffers[view["buffer"].IndexInto((*this)["buffers"])];
+    const size_t bufferIndex = view["buffer"].IndexInto((*this)["buffers"]);
+    const QByteArrayView buffer = _buffers[bufferIndex];
+    if (_standIns[bufferIndex] && buffer.isEmpty())
+        view.Refuse(view["extensions"][MESHOPT] ? QString("is stored only with ") + MESHOPT + ", which is not supported"
+                                                : QString("lies in a buffer that holds no data"));
     const auto offset = qsizetype(view["byteOffset"].Size(0));
     const auto length = qsizetype(view["byteLength"].Size());
     if (offset + length > buffer.size())
@@ -148,8 +208,14 @@ QByteArray GltfFile::Embedded(const GltfValue& uri)
     const QByteArray marker = ";base64,";
     const qsizetype position = address.indexOf(marker);
     if (!address.startsWith("data:") || position < 0)
-        uri.Refuse("refers to something outside the file");
+        uri.Refuse("refers to something outside the file: " + uri.Text().left(80));
     return QByteArray::fromBase64(address.mid(position + marker.size()));
+}
+
+void GltfFile::Warn(const QString& warning)
+{
+    if (!_warnings.contains(warning))
+        _warnings.append(warning);
 }
 
 void GltfFile::Spend(size_t bytes)

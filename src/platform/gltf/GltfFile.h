@@ -3,6 +3,7 @@
 #include "platform/gltf/GltfValue.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 namespace movra {
 
@@ -32,6 +33,10 @@ public:
     /// over.
     void Spend(size_t bytes);
 
+    /// Notes something that the file asks for and does not get; each sentence once.
+    void Warn(const QString& warning);
+    const QStringList& Warnings() const { return _warnings; }
+
 private:
     struct Elements
     {
@@ -40,13 +45,18 @@ private:
     };
 
     QByteArrayView SplitContainer(QByteArrayView& binaryChunk) const;
+    void CheckVersion() const;
+    void CheckExtensions();
+    void ReadBuffers(QByteArrayView binaryChunk);
     Elements ReadElements(const GltfValue& index);
     void ReplaceSparseElements(const GltfValue& accessor, Elements& elements);
 
     QByteArray _bytes;
     Json _document;
     std::vector<QByteArray> _buffers;
+    std::vector<bool> _standIns; ///< Buffers that only compressed views name, and that may hold no data.
     size_t _allowance;
+    QStringList _warnings;
 };
 
 /// glTF is right-handed and the world is not: z is mirrored on the way in.

@@ -23,7 +23,8 @@ class Pictures
 public:
     explicit Pictures(GltfFile& file) : _file(file) {}
 
-    TextureMap ReadMap(const GltfValue& reference)
+    /// `material` names the material in warnings.
+    TextureMap ReadMap(const GltfValue& reference, const QString& material)
     {
         if (!reference)
             return {};
@@ -31,7 +32,16 @@ public:
         const GltfValue transform = reference["extensions"]["KHR_texture_transform"];
         const bool clamped =
             texture["sampler"] && _file.Follow(texture["sampler"], "samplers")["wrapS"].Size(0) == CLAMP_TO_EDGE;
-        return {PictureOf(texture), transform["scale"].Pair(Vec2(1)), transform["offset"].Pair(Vec2(0)), !clamped};
+        const size_t set = transform["texCoord"] ? transform["texCoord"].Size() : reference["texCoord"].Size(0);
+        if (set != 0)
+            _file.Warn(QString("%1: map %2 uses texture coordinates %3; set 0 is used")
+                           .arg(material, reference.Path().section('.', -1))
+                           .arg(set));
+        return {.image = PictureOf(texture),
+                .tiling = transform["scale"].Pair(Vec2(1)),
+                .offset = transform["offset"].Pair(Vec2(0)),
+                .rotation = transform["rotation"].Number(0),
+                .repeats = !clamped};
     }
 
     QImage PictureOf(const GltfValue& texture)
@@ -79,13 +89,16 @@ Material::Alpha ReadAlphaMode(const GltfValue& mode)
     return mode.Text() == "MASK" ? Material::Alpha::Cutout : Material::Alpha::Opaque;
 }
 
-Material ReadMaterial(const GltfValue& source, Pictures& pictures)
+Material ReadMaterial(const GltfValue& source, size_t index, Pictures& pictures)
 {
+    const QString name = source["name"].Text();
+    const QString label = name.isEmpty() ? QString("material %1").arg(index) : "material \"" + name + '"';
+    const auto map = [&](const GltfValue& reference) { return pictures.ReadMap(reference, label); };
     const GltfValue surface = source["pbrMetallicRoughness"];
     const GltfValue extensions = source["extensions"];
     const auto glow = float(extensions["KHR_materials_emissive_strength"]["emissiveStrength"].Number(1));
     return {
-        .name = source["name"].Text(),
+        .name = name,
         .shading = extensions["KHR_materials_unlit"] ? Material::Shading::Unlit : Material::Shading::Lit,
         .alphaMode = ReadAlphaMode(source["alphaMode"]),
         .color = surface["baseColorFactor"].Color(Rgba(1)),
@@ -95,12 +108,12 @@ Material ReadMaterial(const GltfValue& source, Pictures& pictures)
         .alphaCutoff = float(source["alphaCutoff"].Number(0.5)),
         .normalStrength = float(source["normalTexture"]["scale"].Number(1)),
         .twoSided = source["doubleSided"].Flag(),
-        .baseMap = pictures.ReadMap(surface["baseColorTexture"]),
-        .detailMap = pictures.ReadMap(source.Extras()["detailTexture"]),
-        .emissionMap = pictures.ReadMap(source["emissiveTexture"]),
-        .metalRoughnessMap = pictures.ReadMap(surface["metallicRoughnessTexture"]),
-        .normalMap = pictures.ReadMap(source["normalTexture"]),
-        .occlusionMap = pictures.ReadMap(source["occlusionTexture"]),
+        .baseMap = map(surface["baseColorTexture"]),
+        .detailMap = map(source.Extras()["detailTexture"]),
+        .emissionMap = map(source["emissiveTexture"]),
+        .metalRoughnessMap = map(surface["metallicRoughnessTexture"]),
+        .normalMap = map(source["normalTexture"]),
+        .occlusionMap = map(source["occlusionTexture"]),
     };
 }
 
@@ -126,8 +139,9 @@ void ReadGltfLooks(GltfFile& file, const GltfValue& scene, ModelData& model)
 {
     Pictures pictures(file);
     file.Spend(file["materials"].Count() * sizeof(Material) * 16);
-    for (const GltfValue& material : file["materials"].Items())
-        model.materials.push_back(ReadMaterial(material, pictures));
+    const std::vector<GltfValue> materials = file["materials"].Items();
+    for (size_t i = 0; i < materials.size(); ++i)
+        model.materials.push_back(ReadMaterial(materials[i], i, pictures));
     model.materials.emplace_back().color = {0.7F, 0.7F, 0.7F, 1};
 
     const GltfValue ambient = scene.Extras()["ambient"];

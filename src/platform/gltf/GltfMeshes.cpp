@@ -10,7 +10,9 @@ namespace movra {
 
 namespace {
 
-enum Mode { Triangles = 4, TriangleStrip, TriangleFan };
+enum Mode { Points, Lines, LineLoop, LineStrip, Triangles, TriangleStrip, TriangleFan };
+
+constexpr auto DRACO = "KHR_draco_mesh_compression";
 
 constexpr std::array ATTRIBUTE_NAMES{"POSITION", "NORMAL", "TEXCOORD_0", "COLOR_0", "JOINTS_0", "WEIGHTS_0"};
 
@@ -24,12 +26,13 @@ public:
     {
         std::vector<size_t> materials;
         for (const GltfValue& primitive : mesh["primitives"].Items()) {
-            const size_t mode = primitive["mode"].Size(Triangles);
-            if (mode > TriangleFan)
-                primitive["mode"].Refuse("is unknown");
-            if (mode < Triangles || !primitive["attributes"]["POSITION"])
+            if (const QString reason = ReasonToLeaveOut(primitive); !reason.isEmpty()) {
+                _file.Warn(primitive.Path() + ' ' + reason);
                 continue;
-            AppendTriangles(primitive, Mode(mode), VerticesOf(primitive["attributes"]));
+            }
+            if (primitive["targets"].Count() > 0)
+                _file.Warn(mesh.Path() + " has morph targets, which are left out: its base shape is drawn");
+            AppendTriangles(primitive, Mode(primitive["mode"].Size(Triangles)), VerticesOf(primitive["attributes"]));
             const GltfValue material = primitive["material"];
             materials.push_back(material ? material.IndexInto(_file["materials"]) : _model.materials.size() - 1);
             _data.twoSided |= _model.materials[materials.back()].twoSided;
@@ -48,6 +51,30 @@ private:
         size_t first = 0;
         size_t count = 0;
     };
+
+    /// Empty for a primitive that is drawn.
+    QString ReasonToLeaveOut(const GltfValue& primitive)
+    {
+        const size_t mode = primitive["mode"].Size(Triangles);
+        if (mode > TriangleFan)
+            primitive["mode"].Refuse("is unknown");
+        if (mode < Triangles)
+            return mode == Points ? "draws points, which are left out" : "draws lines, which are left out";
+        if (!primitive["attributes"]["POSITION"])
+            return "has no positions and is left out";
+        if (primitive["extensions"][DRACO]) {
+            // Accessors without a buffer view hold zeros: only the compressed data is real.
+            const auto isPlain = [&](const GltfValue& index) {
+                const GltfValue accessor = _file.Follow(index, "accessors");
+                return accessor["bufferView"] || accessor["sparse"];
+            };
+            if (!isPlain(primitive["attributes"]["POSITION"])
+                || (primitive["indices"] && !isPlain(primitive["indices"])))
+                return QString("is stored only with ") + DRACO + ", which is not supported, and is left out";
+            _file.Warn(QString(DRACO) + " is not supported; the uncompressed data is used");
+        }
+        return {};
+    }
 
     /// Primitives often differ in indices and material only, and then share their vertices.
     Vertices VerticesOf(const GltfValue& attributes)

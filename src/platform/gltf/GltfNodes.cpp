@@ -94,7 +94,21 @@ void ReadExtras(const GltfValue& extras, ModelNode& node)
         node.materialAnimations.push_back(ReadMaterialAnimation(animation));
 }
 
-ModelNode ReadNode(const GltfFile& file, size_t index)
+/// Each instance is a copy of the node; the node itself is what a reader without instancing shows.
+void WarnOfInstances(GltfFile& file, const GltfValue& instancing, const QString& node)
+{
+    const GltfValue attributes = instancing["attributes"];
+    for (const char* attribute : {"TRANSLATION", "ROTATION", "SCALE"}) {
+        if (attributes[attribute]) {
+            const size_t count = file.Follow(attributes[attribute], "accessors")["count"].Size();
+            file.Warn(
+                QString("node \"%1\": instancing is not supported; 1 of %2 instances is drawn").arg(node).arg(count));
+            return;
+        }
+    }
+}
+
+ModelNode ReadNode(GltfFile& file, size_t index)
 {
     const GltfValue source = file["nodes"].At(index);
     ModelNode node;
@@ -114,6 +128,8 @@ ModelNode ReadNode(const GltfFile& file, size_t index)
         node.light = ReadLight(lights.At(light.IndexInto(lights)));
     }
     node.hasCamera = source["camera"] && file.Follow(source["camera"], "cameras");
+    if (const GltfValue instancing = source["extensions"]["EXT_mesh_gpu_instancing"])
+        WarnOfInstances(file, instancing, node.name);
     ReadExtras(source.Extras(), node);
     return node;
 }
@@ -192,6 +208,10 @@ void ReadGltfNodes(GltfFile& file, const GltfValue& scene, ModelData& model)
             entry.Refuse("is in the scene twice");
         listed[root] = true;
         model.roots.push_back(root);
+    }
+    for (const size_t root : parentless) {
+        if (!listed[root])
+            file.Warn(nodes.At(root).Path() + " is not in the scene and is left out");
     }
 }
 

@@ -47,6 +47,9 @@ public:
 
     [[noreturn]] void Refuse(const QString& reason) const;
 
+    /// Where the value stands, as in "meshes[0].primitives[1]".
+    const QString& Path() const { return _path; }
+
 private:
     const Json* _value;
     QString _path;

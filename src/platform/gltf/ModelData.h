@@ -6,6 +6,8 @@
 #include "platform/world/MaterialAnimations.h"
 #include "platform/world/Mesh.h"
 
+#include <QStringList>
+
 namespace movra {
 
 /// A mesh and, for each of its sub-meshes, an index into ModelData::materials.
@@ -52,6 +54,8 @@ struct ModelData
     std::optional<LegacyClip> legacyClip;
     bool playOnStart = false;
     std::optional<EnvironmentSettings> environment;
+    /// What the file holds that is left out or drawn otherwise than it asks, one sentence each.
+    QStringList warnings;
 };
 
 using ModelPtr = std::shared_ptr<const ModelData>;

@@ -2,9 +2,12 @@
 
 #include "platform/render/DrawSpace.h"
 
+#include <QVector2D>
+
 #include <glm/common.hpp>
 
 #include <array>
+#include <cmath>
 #include <span>
 
 namespace movra {
@@ -90,6 +93,8 @@ bool MaterialMirror::Sync()
         textures.push_back(_texturePool.Get({map.image.cacheKey(), map.repeats}, _scene, map.image, use));
         properties[QString(slot.name) + "Texture"] = textures.back()->Texture();
         properties[QString(slot.name) + "Placement"] = Placement(map);
+        properties[QString(slot.name) + "Turn"] =
+            QVector2D(float(std::cos(map.rotation)), float(std::sin(map.rotation)));
     }
 
     if (_templateName == kind.name && textures == _textures) {

@@ -12,12 +12,14 @@ namespace movra {
 struct Material;
 using MaterialPtr = std::shared_ptr<Material>;
 
-/// A picture on a surface, read at uv × tiling + offset.
+/// A picture on a surface, read at offset + turn(rotation) · (uv × tiling), the rotation in radians about the origin
+/// of uv, as glTF's texture transform has it.
 struct TextureMap
 {
     QImage image;
     Vec2 tiling{1};
     Vec2 offset{0};
+    double rotation = 0;
     bool repeats = true;
 
     bool operator==(const TextureMap&) const = default;

@@ -54,9 +54,16 @@ vec3 reflectance(vec3 headOn, float rough, float facing)
 }
 
 #ifndef SURFACE_PLAIN
-vec4 readMap(sampler2D map, vec4 placement, vec2 uv)
+// placement: tiling and offset; turn: the cosine and sine of the map's rotation.
+vec2 placed(vec4 placement, vec2 turn, vec2 uv)
 {
-    return texture(map, uv * placement.xy + placement.zw);
+    vec2 tiled = uv * placement.xy;
+    return vec2(dot(turn, tiled), dot(vec2(-turn.y, turn.x), tiled)) + placement.zw;
+}
+
+vec4 readMap(sampler2D map, vec4 placement, vec2 turn, vec2 uv)
+{
+    return texture(map, placed(placement, turn, uv));
 }
 #endif
 
@@ -64,7 +71,8 @@ vec4 readMap(sampler2D map, vec4 placement, vec2 uv)
 // The directions of the map come from how its coordinates change across the screen, so meshes need no tangents.
 vec3 bumped(vec3 normal, vec3 position, vec2 uv)
 {
-    vec3 bump = readMap(bumpMap, bumpPlacement, uv).xyz * 2.0 - 1.0;
+    uv = placed(bumpPlacement, bumpTurn, uv);
+    vec3 bump = texture(bumpMap, uv).xyz * 2.0 - 1.0;
     vec3 a = cross(dFdy(position), normal);
     vec3 b = cross(normal, dFdx(position));
     float side = sign(dot(dFdx(position), a));
@@ -85,14 +93,14 @@ void MAIN()
     albedo = tint * vertexColor;
 
 #ifndef SURFACE_PLAIN
-    vec4 paint = readMap(baseMap, basePlacement, UV0);
+    vec4 paint = readMap(baseMap, basePlacement, baseTurn, UV0);
 #ifdef SURFACE_DETAILED
-    paint.rgb *= readMap(detailMap, detailPlacement, UV0).rgb * detailGain;
-    emitted *= toLinear(readMap(glowMap, glowPlacement, UV0).rgb);
-    vec4 finish = readMap(finishMap, finishPlacement, UV0);
+    paint.rgb *= readMap(detailMap, detailPlacement, detailTurn, UV0).rgb * detailGain;
+    emitted *= toLinear(readMap(glowMap, glowPlacement, glowTurn, UV0).rgb);
+    vec4 finish = readMap(finishMap, finishPlacement, finishTurn, UV0);
     metal *= finish.b;
     rough *= finish.g;
-    exposed = readMap(occlusionMap, occlusionPlacement, UV0).r;
+    exposed = readMap(occlusionMap, occlusionPlacement, occlusionTurn, UV0).r;
     normal = bumped(normal, VAR_WORLD_POSITION, UV0);
     if (albedo.a * paint.a < cutoff)
         discard;
