@@ -17,6 +17,7 @@
 #include "tests/journeys/support/Samples.h"
 #include "ui/util/Random.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -208,6 +209,44 @@ TEST_F(ExercisesJourney, ARestartAndTheWindowsCloseButtonAskAboutTheAnswers)
     EXPECT_THAT(PdfText(urlOpener.opened.front().toLocalFile()), HasSubstr("Skipped"));
 }
 
+TEST_F(ExercisesJourney, AReportThatCannotBeMailedOrOpenedSaysWhereItWasSaved)
+{
+    const auto exportTo = [this](const QString& address) {
+        Open(Sample::Engine);
+        Begin("selectTrial");
+        user().Click("skipPart");
+        user().Click("globalClose");
+        Answer("Yes");
+        user().Click("email");
+        user().Key(Qt::Key_A, Qt::ControlModifier);
+        user().Type(address);
+        EXPECT_FALSE(user().Sees("This is not a valid e-mail address"));
+        user().Screenshot("results-address");
+        Answer("sendButton");
+        SignReport("Ann", "7/B");
+        WaitForScene("Main menu");
+        return QDir::toNativeSeparators(QFileInfo(urlOpener.opened.last().toLocalFile()).absolutePath());
+    };
+    // The field's own example address is refused by the mail before it leaves.
+    AllowWarning("Email has incorrect format");
+    QString folder = exportTo("name@example.com");
+    user().Find("Connection error");
+    EXPECT_EQ(TextOf(user(), "toastContent"), "The report was saved in " + folder + ".");
+    user().WaitUntilGone("Connection error");
+
+    urlOpener.succeeds = false;
+    folder = exportTo("ann@example.info");
+    user().Find("The report was saved");
+    EXPECT_EQ(TextOf(user(), "toastContent"), folder);
+    Advance(0.5);
+    user().Screenshot("results-not-opened");
+    // No mail server is set up, so this mail fails on its way.
+    user().Find("Connection error");
+    EXPECT_EQ(TextOf(user(), "toastContent"), "The report was saved in " + folder + ".");
+    Advance(0.5);
+    user().Screenshot("results-not-mailed");
+}
+
 TEST_F(ResultsJourney, LeavingOffersAReportThatIsWrittenMailedAndOpened)
 {
     Open(Sample::Engine);
@@ -254,6 +293,10 @@ TEST_F(ResultsJourney, LeavingOffersAReportThatIsWrittenMailedAndOpened)
     const Json mail = server.Mails().front();
     EXPECT_EQ(mail["to"], Json::array({"teacher@example.org"}));
     EXPECT_EQ(mail["attachments"][0]["size"], QFileInfo(path).size());
+    WaitForWorkers();
+    Advance(1s);
+    EXPECT_FALSE(user().Sees("Connection error") || user().Sees("The report was saved"))
+        << "the report is its own answer";
     EXPECT_THAT(server.Events().dump(), HasSubstr(R"("Type":"Select")"));
 }
 
