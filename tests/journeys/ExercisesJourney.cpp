@@ -5,6 +5,7 @@
 #include "exercises/labels/TrialLabelsItem.h"
 #include "exercises/select/TrialSelect.h"
 #include "platform/runtime/Async.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/system/Files.h"
 #include "platform/world/Node.h"
 #include "scene/parts/SelectionController.h"
@@ -45,6 +46,17 @@ protected:
     {
         user().Click("cancelTrial");
         this->Answer("Yes");
+    }
+
+    /// Lets time pass at ten frames a second, as on a slow machine.
+    static void Crawl(double seconds)
+    {
+        for (int frame = 0; frame < seconds * 10; ++frame) {
+            if (frame % 10 == 0)
+                QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            FrameLoop::Instance().Step(0.1);
+        }
     }
 
     bool IsOn(const QString& toggle) { return user().Find(toggle)->property("isOn").toBool(); }
@@ -207,6 +219,28 @@ TEST_F(ExercisesJourney, ARestartAndTheWindowsCloseButtonAskAboutTheAnswers)
     WaitForScene("Main menu");
     ASSERT_EQ(urlOpener.opened.size(), 1);
     EXPECT_THAT(PdfText(urlOpener.opened.front().toLocalFile()), HasSubstr("Skipped"));
+}
+
+TEST_F(ExercisesJourney, ASlowPictureIsMentionedOnceAndNeverDuringAnExercise)
+{
+    const QString question = "Lower the graphics quality?";
+    Open(Sample::Engine);
+    Begin("selectTrial");
+    Crawl(30);
+    EXPECT_FALSE(user().Sees(question)) << "during an exercise";
+    Cancel();
+    Crawl(25);
+    user().Find(question);
+    user().Screenshot("low-frame-rate");
+    Answer("No");
+    Crawl(30);
+    EXPECT_FALSE(user().Sees(question)) << "after No";
+
+    Service<core::SceneLoader>().ReloadScenes();
+    WaitForReload();
+    Open(Sample::Engine);
+    Crawl(30);
+    EXPECT_FALSE(user().Sees(question)) << "after a soft restart";
 }
 
 TEST_F(ExercisesJourney, AReportThatCannotBeMailedOrOpenedSaysWhereItWasSaved)
