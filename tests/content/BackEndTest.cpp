@@ -217,6 +217,17 @@ TEST_F(BackEndTest, UsageEventsAreSentOnlyOnceLoggedIn)
     analytics.TrackUserEvent("open", {{"CourseId", "42"}});
     ASSERT_TRUE(RunUntil([&] { return !server.Events().empty(); }));
     EXPECT_EQ(WriteJson(server.Events()), R"([{"name":"movra_open","details":{"CourseId":"42"}}])");
+
+    core::AppData::AutonomousMode.SetValue("1");
+    analytics.TrackUserEvent("downloads_click");
+    analytics.TrackUserEvent("scene_load_objects");
+    core::AppData::AutonomousMode.SetValue("0");
+    // Events go out in order, so once this one is there the dropped ones would have been too.
+    analytics.TrackUserEvent("close");
+    ASSERT_TRUE(RunUntil([&] { return server.Events().size() > 1; }));
+    EXPECT_EQ(WriteJson(server.Events().back()), R"({"name":"movra_close","details":{}})");
+    EXPECT_EQ(server.Events().size(), 2);
+    EXPECT_EQ(CountLogged("downloads_click"), 0);
 }
 
 struct ConnectivityTest : ContentTest

@@ -1,5 +1,6 @@
 #include "exercises/quiz/QuizTest.h"
 #include "tests/exercises/support/CourseFixture.h"
+#include "ui/util/Engagements.h"
 
 #include <gmock/gmock.h>
 
@@ -54,6 +55,7 @@ TEST_F(LocalQuiz, AsksAListLastFirstAndMovesOnOnceForEachQuestion)
                               {"C?", {"true", "false", "True!"}, "true"}},
                 NewHeader());
     EXPECT_TRUE(user.Sees("C?") && user.Sees("1 / 3") && user.Sees("Skip") && user.Sees("00:00"));
+    EXPECT_TRUE(ui::Engagements::Instance().IsAnyActive());
 
     user.Click("False");
     EXPECT_EQ(user.FindAll("correctMark").size(), 1);
@@ -69,7 +71,7 @@ TEST_F(LocalQuiz, AsksAListLastFirstAndMovesOnOnceForEachQuestion)
     Advance(4.5);
     EXPECT_TRUE(user.Sees("Finish"));
     Advance(1);
-    EXPECT_FALSE(user.Sees("a1") || user.Sees("quizTimer"));
+    EXPECT_FALSE(user.Sees("a1") || user.Sees("quizTimer") || ui::Engagements::Instance().IsAnyActive());
     EXPECT_THAT(events, ElementsAre("multi", "begin", "wrong", "right", "complete", "end", "multi end"));
     EXPECT_THAT(answers, ElementsAre("Physics/Machines Engine C? true false", "Physics/Machines Engine A? a1 a1"));
 }

@@ -9,6 +9,7 @@
 #include "tests/ui/support/InterfaceFixture.h"
 #include "ui/controls/Toggle.h"
 #include "ui/highlight/UIHighlight.h"
+#include "ui/util/Engagements.h"
 
 #include <QQmlComponent>
 
@@ -127,6 +128,9 @@ TEST_F(TutorialsTest, ARestartStopsTheEarlierRunAndAnEndedTutorialCannotEndAgain
     for (const StepCallback& callback : first.callbacks)
         callback();
     EXPECT_EQ(second.callbacks.size(), 1);
+    EXPECT_TRUE(ui::Engagements::Instance().IsAnyActive());
+    second.callbacks.front()();
+    EXPECT_FALSE(ui::Engagements::Instance().IsAnyActive()) << "after the last step";
 
     service.SetTutorialFinished();
     service.SkipCurrentTutorial();

@@ -7,6 +7,7 @@
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "tests/journeys/support/Steps.h"
+#include "ui/util/Engagements.h"
 
 #include <gmock/gmock.h>
 
@@ -146,8 +147,11 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains(R"("Type":"QuizOnline")"); }, 20s));
     user().Click("startQuiz");
     user().Screenshot("classroom-countdown");
-    Advance(50);
+    Advance(10);
+    EXPECT_TRUE(ui::Engagements::Instance().IsAnyActive()) << "nothing unasked may cover the class quiz";
+    Advance(40);
     user().Find("place1");
+    EXPECT_FALSE(ui::Engagements::Instance().IsAnyActive());
     user().Screenshot("classroom-podium");
 
     user().Click("allResults");

@@ -91,10 +91,20 @@ TEST_F(ConnectionJourney, TheToggleFollowsTheServicesAndSwitchesTheMode)
     EXPECT_TRUE(ToggleShows("on"));
     EXPECT_EQ(CountLogged("Starting in "), 1);
 
+    const auto visitTheEngine = [this] {
+        OpenCourse(Sample::Engine);
+        user().Click("globalClose");
+        WaitForScene("Main menu");
+    };
+    visitTheEngine();
     user().Click("onlineModeToggle");
     WaitForReload();
-    server.ClearRequests();
     EXPECT_EQ(CountLogged("Starting in autonomous mode "), 1);
+    const qsizetype eventsOnline = server.Events().size();
+    visitTheEngine();
+    Advance(1s);
+    EXPECT_EQ(server.Events().size(), eventsOnline) << "working offline sends no usage event";
+    server.ClearRequests();
     Restart();
     EXPECT_TRUE(ToggleShows("off"));
     EXPECT_TRUE(KnowsTheEngine());

@@ -5,6 +5,7 @@
 #include "exercises/labels/TrialLabelsItem.h"
 #include "exercises/select/TrialSelect.h"
 #include "platform/runtime/Async.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/system/Files.h"
 #include "platform/world/Node.h"
 #include "scene/parts/SelectionController.h"
@@ -17,6 +18,7 @@
 #include "tests/journeys/support/Samples.h"
 #include "ui/util/Random.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -44,6 +46,17 @@ protected:
     {
         user().Click("cancelTrial");
         this->Answer("Yes");
+    }
+
+    /// Lets time pass at ten frames a second, as on a slow machine.
+    static void Crawl(double seconds)
+    {
+        for (int frame = 0; frame < seconds * 10; ++frame) {
+            if (frame % 10 == 0)
+                QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            FrameLoop::Instance().Step(0.1);
+        }
     }
 
     bool IsOn(const QString& toggle) { return user().Find(toggle)->property("isOn").toBool(); }
@@ -235,6 +248,66 @@ TEST_F(ExercisesJourney, ARestartAndTheWindowsCloseButtonAskAboutTheAnswers)
     EXPECT_THAT(RestartWithReport(), HasSubstr("Skipped"));
 }
 
+TEST_F(ExercisesJourney, ASlowPictureIsMentionedOnceAndNeverDuringAnExercise)
+{
+    const QString question = "Lower the graphics quality?";
+    Open(Sample::Engine);
+    Begin("selectTrial");
+    Crawl(30);
+    EXPECT_FALSE(user().Sees(question)) << "during an exercise";
+    Cancel();
+    Crawl(25);
+    user().Find(question);
+    user().Screenshot("low-frame-rate");
+    Answer("No");
+    Crawl(30);
+    EXPECT_FALSE(user().Sees(question)) << "after No";
+
+    Service<core::SceneLoader>().ReloadScenes();
+    WaitForReload();
+    Open(Sample::Engine);
+    Crawl(30);
+    EXPECT_FALSE(user().Sees(question)) << "after a soft restart";
+}
+
+TEST_F(ExercisesJourney, AReportThatCannotBeMailedOrOpenedSaysWhereItWasSaved)
+{
+    const auto exportTo = [this](const QString& address) {
+        Open(Sample::Engine);
+        Begin("selectTrial");
+        user().Click("skipPart");
+        user().Click("globalClose");
+        Answer("Yes");
+        user().Click("email");
+        user().Key(Qt::Key_A, Qt::ControlModifier);
+        user().Type(address);
+        EXPECT_FALSE(user().Sees("This is not a valid e-mail address"));
+        user().Screenshot("results-address");
+        Answer("sendButton");
+        SignReport("Ann", "7/B");
+        WaitForScene("Main menu");
+        return QDir::toNativeSeparators(QFileInfo(urlOpener.opened.last().toLocalFile()).absolutePath());
+    };
+    // The field's own example address is refused by the mail before it leaves.
+    AllowWarning("Email has incorrect format");
+    QString folder = exportTo("name@example.com");
+    user().Find("Connection error");
+    EXPECT_EQ(TextOf(user(), "toastContent"), "The report was saved in " + folder + ".");
+    user().WaitUntilGone("Connection error");
+
+    urlOpener.succeeds = false;
+    folder = exportTo("ann@example.info");
+    user().Find("The report was saved");
+    EXPECT_EQ(TextOf(user(), "toastContent"), folder);
+    Advance(0.5);
+    user().Screenshot("results-not-opened");
+    // No mail server is set up, so this mail fails on its way.
+    user().Find("Connection error");
+    EXPECT_EQ(TextOf(user(), "toastContent"), "The report was saved in " + folder + ".");
+    Advance(0.5);
+    user().Screenshot("results-not-mailed");
+}
+
 TEST_F(ResultsJourney, LeavingOffersAReportThatIsWrittenMailedAndOpened)
 {
     Open(Sample::Engine);
@@ -281,6 +354,10 @@ TEST_F(ResultsJourney, LeavingOffersAReportThatIsWrittenMailedAndOpened)
     const Json mail = server.Mails().front();
     EXPECT_EQ(mail["to"], Json::array({"teacher@example.org"}));
     EXPECT_EQ(mail["attachments"][0]["size"], QFileInfo(path).size());
+    WaitForWorkers();
+    Advance(1s);
+    EXPECT_FALSE(user().Sees("Connection error") || user().Sees("The report was saved"))
+        << "the report is its own answer";
     EXPECT_THAT(server.Events().dump(), HasSubstr(R"("Type":"Select")"));
 }
 

@@ -2,6 +2,7 @@
 #include "tests/study/support/StudyTest.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/controls/Toggle.h"
+#include "ui/util/Engagements.h"
 
 namespace movra::study {
 namespace {
@@ -35,6 +36,7 @@ TEST_F(TourTest, ReadsThePartsInNameOrderAndEndsAfterTheLast)
 {
     Load();
     user.Click("playerPlay");
+    EXPECT_TRUE(ui::Engagements::Instance().IsAnyActive());
     for (const char* name : {"Bolt", "Cap", "Valve"}) {
         Advance(11s);
         EXPECT_EQ(Selected(), name);
@@ -43,6 +45,7 @@ TEST_F(TourTest, ReadsThePartsInNameOrderAndEndsAfterTheLast)
 
     EXPECT_EQ(Selected(), "");
     EXPECT_EQ(tour.CurrentPlayStatus(), PlayStatus::Finished);
+    EXPECT_FALSE(ui::Engagements::Instance().IsAnyActive());
     EXPECT_EQ(tour.CurrentCourseMesh()->Data.name, "Bolt");
     EXPECT_FALSE(Named<ui::Toggle>("playerPlay").IsOn());
     EXPECT_EQ(Progress(), 0);

@@ -16,6 +16,8 @@
 #include "ui/announcement/AnnouncementWindow.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Toggle.h"
+#include "ui/message/CustomWindow.h"
+#include "ui/util/Engagements.h"
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -299,6 +301,45 @@ TEST_F(CoreComponentsTest, ALowFrameRateLeadsToOneOfferOfLowerQuality)
     crawl();
     EXPECT_EQ(system.display.QualityLevel(), IDisplay::LOW_QUALITY);
     EXPECT_TRUE(Windows().ActiveWindows().empty());
+}
+
+TEST_F(CoreComponentsTest, LowerQualityIsOfferedOnceAndOnlyAfterASampleWithNothingElseOn)
+{
+    const auto crawl = [](double seconds) {
+        for (int frame = 0; frame < seconds * 10; ++frame)
+            FrameLoop::Instance().Step(0.1);
+    };
+    const auto asked = [this] { return user.Sees("Lower the graphics quality?"); };
+    QQuickItem* advisor = Show("LowerGraphicOnLowFps {}");
+
+    auto exercise = std::make_unique<QObject>();
+    Engagements::Instance().Begin(exercise.get());
+    crawl(25);
+    EXPECT_FALSE(asked()) << "over an exercise";
+    Engagements::Instance().End(exercise.get());
+    crawl(10);
+    EXPECT_FALSE(asked()) << "after a sample that began during the exercise";
+    auto tour = std::make_unique<QObject>();
+    Engagements::Instance().Begin(tour.get());
+    crawl(1);
+    tour.reset();
+    crawl(6);
+    EXPECT_FALSE(asked()) << "after a sample with a tour in it";
+    CreateCustomWindow(Windows(), {.Title = "A message", .Buttons = {{.Label = "OK"}}});
+    crawl(10);
+    user.Click("OK");
+    crawl(1);
+    EXPECT_FALSE(asked()) << "after a sample with a message box in it";
+
+    crawl(20);
+    ASSERT_TRUE(asked()) << "after a clean sample";
+    user.Click("No");
+    crawl(60);
+    EXPECT_FALSE(asked()) << "after No";
+    Destroy(advisor);
+    Show("LowerGraphicOnLowFps {}");
+    crawl(60);
+    EXPECT_FALSE(asked()) << "after a soft restart";
 }
 
 TEST_F(CoreComponentsTest, TheLoadTestWritesItsReport)

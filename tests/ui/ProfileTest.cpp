@@ -56,9 +56,11 @@ TEST(ProfileTest, EveryChangeReachesTheFileBeforeItsEvents)
 
 TEST(ProfileTest, WhatCountsAsAnAddress)
 {
-    for (const QString valid : {"a.b-c_d@example.org", "a@school.co.uk", "аня@школа.рф"})
+    for (const QString valid : {"a.b-c_d@example.org", "a@school.co.uk", "аня@школа.рф", "ann+class@school.org",
+                                "ann@example.info", "teacher@lyceum.school", "x@mail.academy", "o'neil@example.org"})
         EXPECT_TRUE(InputFieldEmail::Validate(valid)) << valid.toStdString();
-    for (const QString invalid : {"", "a@example", "a@example.info", "a+b@example.org", " a@example.org"})
+    for (const QString invalid :
+         {"", "a@b", "a@b.c", "a b@c.de", " a@example.org", "a@example.org ", "a@@example.org", "a@example..org"})
         EXPECT_FALSE(InputFieldEmail::Validate(invalid)) << invalid.toStdString();
 }
 

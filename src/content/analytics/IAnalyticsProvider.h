@@ -13,7 +13,8 @@ class IAnalyticsProvider
 public:
     virtual ~IAnalyticsProvider() = default;
 
-    /// The outcome is only logged. There is no queue: an event before the login is lost.
+    /// The outcome is only logged. There is no queue: an event before the login is lost, and one in autonomous mode is
+    /// dropped without a word.
     virtual void TrackUserEvent(const QString& eventName, const EventDetails& eventDetails = {}) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "content/backend/PlayFabClient.h"
 #include "content/records/TextMap.h"
 #include "core/brand/AppConfig.h"
+#include "core/config/AppData.h"
 #include "core/log/Log.h"
 
 namespace movra::content {
@@ -28,6 +29,9 @@ PlayfabAnalyticsProvider::PlayfabAnalyticsProvider(PlayFabClient& client)
 
 void PlayfabAnalyticsProvider::TrackUserEvent(const QString& eventName, const EventDetails& eventDetails)
 {
+    // Working offline makes no remote request, and an event dropped for it is no failure.
+    if (core::AppData::IsInAutonomousMode())
+        return;
     const Json fields = {{"EventName", _eventNamePrefix + eventName}, {"Body", WriteTextMap(eventDetails)}};
     try {
         Spawn(this, LogOutcome(_client.Call("WritePlayerEvent", fields)));

@@ -21,6 +21,7 @@ void AppData::Reset()
     ForceUpdateCoursesAndLibs = false;
     IsDeepLinkLoaded = false;
     IsUserAskedToRecover = false;
+    IsUserAskedToLowerQuality = false;
     PendingForceUpdateDate.clear();
     ConfigVar::Shutdown();
 }

@@ -16,6 +16,8 @@ public:
     static inline bool IsDeepLinkLoaded = false;
     /// The question whether to repair damaged texts is asked once in a process.
     static inline bool IsUserAskedToRecover = false;
+    /// Lowering the graphics quality is offered once in a process, whatever the answer.
+    static inline bool IsUserAskedToLowerQuality = false;
     /// Becomes ForceUpdateDate once the downloaded update is opened.
     static inline QString PendingForceUpdateDate;
 

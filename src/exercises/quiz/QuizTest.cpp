@@ -6,6 +6,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Ownership.h"
 #include "scene/modes/ModeStarter.h"
+#include "ui/util/Engagements.h"
 #include "ui/util/Random.h"
 
 #include <numeric>
@@ -71,6 +72,7 @@ void QuizTest::Open(const QuizQuestions& questions, Header* header, bool singleM
 {
     _singleMode = singleMode;
     _begun = true;
+    ui::Engagements::Instance().Begin(this);
     _header = header;
     _questionsToAsk = questions;
     emit Events().OnBegin(questions);
@@ -129,6 +131,7 @@ void QuizTest::Clear()
 {
     ClearQuestion();
     _begun = false;
+    ui::Engagements::Instance().End(this);
     emit OnComplete();
 }
 

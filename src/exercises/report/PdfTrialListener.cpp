@@ -18,11 +18,44 @@
 #include "ui/message/CustomWindow.h"
 #include "ui/system/AskUserNameWindow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTime>
 
 namespace movra::exercises {
 
 using core::TextFieldData;
+
+namespace {
+
+QString FolderOf(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+/// Tells of a mail that was refused before it left as well as of one that failed on the way.
+Task<> MailReport(QString receiver, QString path)
+{
+    const auto failed = [folder = FolderOf(path)] { emit PdfTrialListener::Events().OnMailFailed(folder); };
+    const QString text = TextFieldData::GetText(TextId::TestResults);
+    try {
+        co_await core::EmailSender::SendMessage(text, text, receiver, {path}, [failed](bool sent) {
+            if (!sent)
+                failed();
+        });
+    } catch (...) {
+        failed();
+        throw;
+    }
+}
+
+} // namespace
+
+ReportEvents& PdfTrialListener::Events()
+{
+    static ReportEvents events;
+    return events;
+}
 
 void PdfTrialListener::Inject(ui::WindowFactory& windowFactory, core::PreSceneClose& preSceneClose,
                               core::SceneLoader& sceneLoader, core::ILocalizationSettings& localizationSettings,
@@ -129,12 +162,11 @@ void PdfTrialListener::ExportAndShow()
     _savedTrialInfo.TimeSpent = SecondsToString(_secondsSpent);
     const QString path =
         _exporter->Export(_savedTrialInfo, _savedTrialAnswers, _localizationSettings->SelectedLocaleCode());
-    if (!_enteredEmail.isEmpty()) {
-        const QString text = TextFieldData::GetText(TextId::TestResults);
-        // The loader outlives this scene, and so must the sending.
-        Spawn(_sceneLoader, core::EmailSender::SendMessage(text, text, _enteredEmail, {path}));
-    }
-    _fileOpener->OpenFile(path);
+    // The loader outlives this scene, and so must the sending.
+    if (!_enteredEmail.isEmpty())
+        Spawn(_sceneLoader, MailReport(_enteredEmail, path));
+    if (!_fileOpener->OpenFile(path))
+        emit Events().OnNotOpened(FolderOf(path));
 }
 
 void PdfTrialListener::ShowExportError()

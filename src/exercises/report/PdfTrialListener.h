@@ -21,6 +21,18 @@ class WindowFactory;
 
 namespace movra::exercises {
 
+/// The process-wide events of the results report. Each names the folder that holds the report.
+class ReportEvents : public QObject
+{
+    Q_OBJECT
+
+signals:
+    /// The report was written, and the mail with it was refused or could not be sent.
+    void OnMailFailed(const QString& folder);
+    /// The report was written, and no program opened it.
+    void OnNotOpened(const QString& folder);
+};
+
 /// Keeps the answers given in a course scene and the time they took, and offers a report when the learner leaves.
 /// The question stays queued until the answers are exported or discarded, so no way out of the scene loses them.
 class PdfTrialListener : public Component
@@ -30,6 +42,8 @@ class PdfTrialListener : public Component
     MOVRA_INJECT(Component)
 
 public:
+    static ReportEvents& Events();
+
     void Inject(ui::WindowFactory& windowFactory, core::PreSceneClose& preSceneClose, core::SceneLoader& sceneLoader,
                 core::ILocalizationSettings& localizationSettings, core::ILocalSettings& localSettings,
                 ui::ExternalFileOpener& fileOpener, IDevice& device, core::IDirectoryPath& directoryPath);

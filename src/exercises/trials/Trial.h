@@ -3,6 +3,7 @@
 #include "exercises/trials/TrialRecords.h"
 #include "platform/stage/Widget.h"
 #include "scene/parts/CourseMesh.h"
+#include "ui/util/Engagements.h"
 
 namespace movra::exercises {
 
@@ -50,8 +51,16 @@ public:
     virtual void End() = 0;
 
 protected:
-    void OnBeginInvoke() { emit Events().OnBegin(this); }
-    void OnEndInvoke() { emit Events().OnEnd(this); }
+    void OnBeginInvoke()
+    {
+        ui::Engagements::Instance().Begin(this);
+        emit Events().OnBegin(this);
+    }
+    void OnEndInvoke()
+    {
+        ui::Engagements::Instance().End(this);
+        emit Events().OnEnd(this);
+    }
     void OnCompleteInvoke() { emit Events().OnComplete(this); }
     void OnNextQuestionInvoke() { emit Events().OnNextQuestion(this); }
     void OnNewMeshQuestionInvoke(const scene::CourseMesh* part) { emit Events().OnNewMeshQuestion(this, part); }

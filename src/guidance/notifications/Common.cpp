@@ -7,6 +7,8 @@
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
 #include "exercises/quiz/QuizTest.h"
+#include "exercises/report/PdfTrialListener.h"
+#include "exercises/report/TextIds.h"
 #include "exercises/trials/Trial.h"
 #include "guidance/notifications/Notifications.h"
 #include "guidance/notifications/TextIds.h"
@@ -30,6 +32,18 @@ Common::Common(Notifications& notifications)
     toast(classroom::ResultsEvents::Instance(), &classroom::ResultsEvents::OnEmailSent, TextId::ClassResultsMailed);
     toast(slides::SlidesLoader::Events(), &slides::SlidesLoaderEvents::OnSlidesSave, TextId::PresentationSaved);
     toast(catalog::CatalogEvents::Instance(), &catalog::CatalogEvents::FavoritesIntegrated, TextId::FavoritesMoved);
+
+    using exercises::ReportEvents;
+    const auto report = [&](auto event, int headerId, auto content) {
+        connect(&exercises::PdfTrialListener::Events(), event, this,
+                [&notifications, headerId, content](const QString& folder) {
+                    notifications.CreatePopup(core::TextFieldData::GetText(headerId))->AddContent(content(folder));
+                });
+    };
+    report(&ReportEvents::OnMailFailed, TextId::ConnectionError, [](const QString& folder) {
+        return core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", folder);
+    });
+    report(&ReportEvents::OnNotOpened, TextId::ReportSaved, [](const QString& folder) { return folder; });
 }
 
 } // namespace movra::guidance

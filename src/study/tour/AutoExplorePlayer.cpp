@@ -6,6 +6,7 @@
 #include "scene/parts/SelectionController.h"
 #include "speech/voiceover/IVoiceoverManager.h"
 #include "study/assembly/AutoAssembler.h"
+#include "ui/util/Engagements.h"
 
 namespace movra::study {
 
@@ -102,6 +103,10 @@ void AutoExplorePlayer::SetCurrentCourseMesh(const CourseMesh* part)
 void AutoExplorePlayer::SetCurrentPlayStatus(PlayStatus status)
 {
     _currentPlayStatus = status;
+    if (status == PlayStatus::Finished)
+        ui::Engagements::Instance().End(this);
+    else
+        ui::Engagements::Instance().Begin(this);
     emit PlayStatusChanged(status);
 }
 

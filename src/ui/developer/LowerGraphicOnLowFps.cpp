@@ -1,5 +1,6 @@
 #include "ui/developer/LowerGraphicOnLowFps.h"
 
+#include "core/config/AppData.h"
 #include "core/log/Log.h"
 #include "core/settings/ILocalSettings.h"
 #include "core/texts/TextFieldData.h"
@@ -8,6 +9,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "ui/developer/TextIds.h"
 #include "ui/message/CustomWindow.h"
+#include "ui/util/Engagements.h"
 
 namespace movra::ui {
 
@@ -20,7 +22,6 @@ namespace {
 constexpr double FPS_CHECK_TIME = 10;
 constexpr double LOW_FPS = 20;
 constexpr double FIRST_SUGGESTION_AT = 15;
-constexpr double SUGGESTION_DELAY = 20;
 
 } // namespace
 
@@ -30,11 +31,22 @@ void LowerGraphicOnLowFps::Inject(core::ILocalSettings& localSettings, WindowFac
     _windowFactory = &windowFactory;
 }
 
+void LowerGraphicOnLowFps::Tick()
+{
+    _isSampleDisturbed = _isSampleDisturbed || IsUserBusy();
+}
+
+bool LowerGraphicOnLowFps::IsUserBusy() const
+{
+    return !_windowFactory->ActiveWindows().empty() || Engagements::Instance().IsAnyActive();
+}
+
 Task<> LowerGraphicOnLowFps::Watch()
 {
     const FrameLoop& loop = FrameLoop::Instance();
-    double quietUntil = loop.Time(Clock::Real) + FIRST_SUGGESTION_AT;
+    const double quietUntil = loop.Time(Clock::Real) + FIRST_SUGGESTION_AT;
     for (;;) {
+        _isSampleDisturbed = IsUserBusy();
         const qint64 firstFrame = loop.FrameCount();
         co_await DelayRealTime(FPS_CHECK_TIME);
         const double fps = double(loop.FrameCount() - firstFrame) / FPS_CHECK_TIME;
@@ -43,10 +55,11 @@ Task<> LowerGraphicOnLowFps::Watch()
         Log::Print(QString("Low fps: %1").arg(fps), MessageTag::Optimization);
         const bool hasLowerLevel =
             _localSettings->GetCurrentQualitySetting() + 1 < _localSettings->GetQualitySettings().size();
-        const bool isUserBusy = !_windowFactory->ActiveWindows().empty();
-        if (hasLowerLevel && !isUserBusy && loop.Time(Clock::Real) >= quietUntil) {
+        const bool isSampleClean = !_isSampleDisturbed && !IsUserBusy();
+        if (hasLowerLevel && isSampleClean && loop.Time(Clock::Real) >= quietUntil
+            && !core::AppData::IsUserAskedToLowerQuality) {
+            core::AppData::IsUserAskedToLowerQuality = true;
             co_await Suggest();
-            quietUntil = loop.Time(Clock::Real) + SUGGESTION_DELAY;
         }
     }
 }

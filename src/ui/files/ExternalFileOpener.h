@@ -11,7 +11,8 @@ class ExternalFileOpener
 public:
     ExternalFileOpener(IDevice& device, IUrlOpener& urlOpener) : _device(device), _urlOpener(urlOpener) {}
 
-    void OpenFile(const QString& path);
+    /// False when no program took it.
+    bool OpenFile(const QString& path);
 
 private:
     IDevice& _device;

@@ -11,7 +11,8 @@ namespace movra::ui {
 
 bool InputFieldEmail::Validate(const QString& value)
 {
-    static const QRegularExpression pattern(R"(^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$)",
+    // Any last label of two characters or more, so that addresses under the newer top-level domains pass.
+    static const QRegularExpression pattern(R"(^[\w.!#$%&'*+/=?^`{|}~-]+@[\w-]+(\.[\w-]+)*\.[\w-]{2,}$)",
                                             QRegularExpression::UseUnicodePropertiesOption);
     return pattern.match(value).hasMatch();
 }
