@@ -117,11 +117,36 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
 {
     while (!_pending.empty()) {
         const core::CoursePtr course = _current = _pending.front();
-        co_await DownloadCourse(course, ct);
+        bool hasFailed = false;
+        try {
+            co_await DownloadCourse(course, ct);
+        } catch (const OperationCancelled&) {
+            throw;
+        } catch (const std::exception& error) {
+            // Offline the queue pauses, and the course is the first to be tried again.
+            if (!AppData::IsInternetAvailable)
+                throw;
+            Log::PrintError("Error while downloading course");
+            Log::PrintError(error.what());
+            hasFailed = true;
+        }
+        if (hasFailed) {
+            GiveUp(*course);
+            continue;
+        }
         ct.ThrowIfCancelled();
         _current.reset();
         Drop(course->id);
     }
+}
+
+void CoursesDownloadQueue::GiveUp(const core::CourseData& course)
+{
+    _current.reset();
+    Drop(course.id);
+    emit CourseDeletedFromQueue(course.id);
+    ShowNotice(_windowFactory, TextId::ConnectionError,
+               core::TextFieldData::GetText(TextId::CourseNotDownloaded).replace("{0}", course.GetName()), true);
 }
 
 Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, CancellationToken ct)

@@ -29,9 +29,9 @@ namespace movra::catalog {
 
 enum class DownloadQueueState { Running, Paused, Finished };
 
-/// Brings courses onto the device, one after the other: bundles, texts and previews. A failure pauses it with the
-/// course still pending. After `Pause` or `StopAll` the loop winds down on a later frame, and there is never a second
-/// one.
+/// Brings courses onto the device, one after the other: bundles, texts and previews. A course that fails online is
+/// dropped, and the user told, so that the next one can go on; offline a failure pauses the queue with the course still
+/// pending. After `Pause` or `StopAll` the loop winds down on a later frame, and there is never a second one.
 class CoursesDownloadQueue : public QObject
 {
     Q_OBJECT
@@ -79,6 +79,8 @@ private:
     Task<> DownloadCourse(core::CoursePtr course, CancellationToken ct);
     Task<> DownloadBundles(QString key, qint64 courseTotal, CancellationToken ct);
     bool Drop(const QString& id);
+    /// Takes a course that failed out of the queue, so that its download is offered again.
+    void GiveUp(const core::CourseData& course);
     void SetState(DownloadQueueState state);
 
     scene::CourseContentLoader& _contentLoader;
