@@ -45,6 +45,16 @@ void TypeCommands(User& user, const QStringList& commands)
     user.Click("closeConsole");
 }
 
+/// Switches Remember on and types the classroom's network, "Room 12" with the password "hunter2".
+void RememberWifi(User& user)
+{
+    user.Click("rememberWifi");
+    user.Click("wifiName");
+    user.Type("Room 12");
+    user.Click("wifiPassword");
+    user.Type("hunter2");
+}
+
 using ClassroomJourney = CourseJourney;
 using OnlineClassroomJourney = OnlineJourney;
 
@@ -189,11 +199,7 @@ TEST_F(ClassroomJourney, TheTimerAndTheWifiDetailsAreBackAfterARestart)
     OpenCourse(Sample::Engine, "2");
     OpenLobby(user());
     user().Click("moreTime");
-    user().Click("rememberWifi");
-    user().Click("wifiName");
-    user().Type("Room 12");
-    user().Click("wifiPassword");
-    user().Type("hunter2");
+    RememberWifi(user());
 
     Start("ar");
     OpenCourse(Sample::Engine, "2");
@@ -210,11 +216,7 @@ TEST_F(ClassroomJourney, WithoutAKeyStoreTheLobbySaysThatOnlyTheNetworkNameIsKep
     keyStore.isAvailable = false;
     OpenCourse(Sample::Engine, "2");
     OpenLobby(user());
-    user().Click("rememberWifi");
-    user().Click("wifiName");
-    user().Type("Room 12");
-    user().Click("wifiPassword");
-    user().Type("hunter2");
+    RememberWifi(user());
     EXPECT_TRUE(user().Sees(forgotten));
     user().Screenshot("classroom-lobby-without-key-store");
     user().Click("rememberWifi");
