@@ -17,7 +17,8 @@ void NetworkInfoView::Inject(IPreferences& preferences, IKeyStore& keyStore)
 void NetworkInfoView::SetSaveToggle(ui::Toggle* toggle)
 {
     _save = toggle;
-    connect(_save, &ui::Toggle::IsOnChanged, this, &NetworkInfoView::PasswordKeepingChanged);
+    if (_save)
+        connect(_save, &ui::Toggle::IsOnChanged, this, &NetworkInfoView::PasswordKeepingChanged);
 }
 
 void NetworkInfoView::SetKeyStoreFailed(bool hasFailed)
