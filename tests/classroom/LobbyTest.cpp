@@ -99,17 +99,40 @@ TEST_F(Lobby, SharesItsSettingsWithTheTeacherAloneAndNeverLogsThePassword)
     EXPECT_EQ(Preferences()["network_name"], "Room 12");
 }
 
-TEST_F(Lobby, MovesAPlainPasswordIntoTheKeyStoreAndDoesWithoutOne)
+TEST_F(Lobby, MovesAPlainPasswordIntoTheKeyStoreAndSaysWhenItCannotKeepIt)
 {
+    const auto saysSo = [&] { return user.Sees("This device cannot keep the password; the network name is kept."); };
     Preferences() = {{"creds_save_enabled", 1}, {"network_name", "Room 12"}, {"network_password", "hunter2"}};
     OpenLobby();
     EXPECT_EQ(quiz->Lobby().NetworkInfo().Password(), "hunter2");
     EXPECT_EQ(system.keyStore.secrets["network_password"], "hunter2");
+    EXPECT_FALSE(saysSo());
 
     system.keyStore.isAvailable = false;
     quiz->Lobby().NetworkInfo().ChangeValuesWithoutNorify("Room 13", "hunter3");
     EXPECT_EQ(CountLogged("cannot be remembered"), 1);
     EXPECT_FALSE(Preferences().contains("network_password"));
+    EXPECT_TRUE(saysSo());
+    user.Click("rememberWifi");
+    EXPECT_FALSE(saysSo());
+    user.Click("rememberWifi");
+    EXPECT_TRUE(saysSo());
+    system.keyStore.isAvailable = true;
+    user.Click("wifiPassword");
+    user.Type("4");
+    EXPECT_EQ(system.keyStore.secrets["network_password"], "hunter34");
+    EXPECT_FALSE(saysSo());
+}
+
+TEST_F(Lobby, SaysSoWhenTheKeyStoreCannotBeReadAtStart)
+{
+    Preferences() = {{"creds_save_enabled", 1}, {"network_name", "Room 12"}};
+    system.keyStore.isAvailable = false;
+    OpenLobby();
+    EXPECT_EQ(quiz->Lobby().NetworkInfo().Login(), "Room 12");
+    EXPECT_TRUE(user.Sees("This device cannot keep the password; the network name is kept."));
+    user.Click("rememberWifi");
+    EXPECT_FALSE(user.Sees("passwordForgotten"));
 }
 
 TEST_F(Lobby, ShowsTheQrCodeOnceTheStoreAddressIsKnown)

@@ -1,7 +1,10 @@
 #include "classroom/discovery/ServerReceiver.h"
 #include "classroom/discovery/WifiAddress.h"
 #include "classroom/flow/QuizOnline.h"
+#include "core/log/FileSerializer.h"
 #include "core/settings/ILocalSettings.h"
+#include "platform/system/Files.h"
+#include "platform/system/SystemPaths.h"
 #include "tests/classroom/support/OwnNetwork.h"
 #include "tests/classroom/support/Peer.h"
 #include "tests/journeys/support/OnlineJourney.h"
@@ -41,6 +44,16 @@ void TypeCommands(User& user, const QStringList& commands)
         user.Key(Qt::Key_Return);
     }
     user.Click("closeConsole");
+}
+
+/// Switches Remember on and types the classroom's network, "Room 12" with the password "hunter2".
+void RememberWifi(User& user)
+{
+    user.Click("rememberWifi");
+    user.Click("wifiName");
+    user.Type("Room 12");
+    user.Click("wifiPassword");
+    user.Type("hunter2");
 }
 
 using ClassroomJourney = CourseJourney;
@@ -190,11 +203,7 @@ TEST_F(ClassroomJourney, TheTimerAndTheWifiDetailsAreBackAfterARestart)
     OpenCourse(Sample::Engine, "2");
     OpenLobby(user());
     user().Click("moreTime");
-    user().Click("rememberWifi");
-    user().Click("wifiName");
-    user().Type("Room 12");
-    user().Click("wifiPassword");
-    user().Type("hunter2");
+    RememberWifi(user());
 
     Start("ar");
     OpenCourse(Sample::Engine, "2");
@@ -203,6 +212,29 @@ TEST_F(ClassroomJourney, TheTimerAndTheWifiDetailsAreBackAfterARestart)
     user().Screenshot("classroom-lobby-arabic");
     user().Click("leaveLobby");
     EXPECT_TRUE(user().Sees("playerTime"));
+}
+
+TEST_F(ClassroomJourney, WithoutAKeyStoreTheLobbySaysThatOnlyTheNetworkNameIsKept)
+{
+    const QString forgotten = "This device cannot keep the password; the network name is kept.";
+    keyStore.isAvailable = false;
+    OpenCourse(Sample::Engine, "2");
+    OpenLobby(user());
+    RememberWifi(user());
+    EXPECT_TRUE(user().Sees(forgotten));
+    user().Screenshot("classroom-lobby-without-key-store");
+    user().Click("rememberWifi");
+    EXPECT_FALSE(user().Sees(forgotten));
+    user().Click("rememberWifi");
+
+    Start("ar");
+    OpenCourse(Sample::Engine, "2");
+    OpenLobby(user());
+    EXPECT_TRUE(user().Sees("Room 12") && !user().Sees("hunter2") && user().Sees("passwordForgotten"));
+    user().Screenshot("classroom-lobby-without-key-store-arabic");
+    Quit();
+    for (const QString& file : {SystemPaths::ConfigRoot() + "/preferences.ini", core::FileSerializer::LogPath()})
+        EXPECT_FALSE(ReadFile(file).contains("hunter2")) << qPrintable(file);
 }
 
 } // namespace

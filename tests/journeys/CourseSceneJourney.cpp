@@ -39,6 +39,18 @@ protected:
         return glm::distance(Orbit().CameraTarget(), scene::OrvelCameraManager::EncapsulateBounds({&node}).Center())
                < 1e-4;
     }
+
+    /// Every corner of the box around the model is in the picture.
+    bool ShowsTheWholeModel()
+    {
+        const Camera& camera = CameraManager().GetCamera();
+        const Vec2& screen = camera.GetWorld().ScreenSize();
+        const Bounds box = scene::OrvelCameraManager::EncapsulateBounds({Course().Model});
+        return std::ranges::all_of(box.Corners(), [&](const Vec3& corner) {
+            const Vec3 pixel = camera.WorldToScreenPoint(corner);
+            return pixel.z > 0 && pixel.x >= 0 && pixel.y >= 0 && pixel.x <= screen.x && pixel.y <= screen.y;
+        });
+    }
 };
 
 int CountPixels(const QImage& picture, const QColor& colour)
@@ -110,6 +122,24 @@ TEST_F(CourseSceneJourney, ALearnerLooksAroundAndSelectsParts)
     user().Click("resetCamera");
     Advance(1s);
     EXPECT_TRUE(LooksAt(*Course().Model));
+}
+
+TEST_F(CourseSceneJourney, EveryFitShowsTheWholeModel)
+{
+    OpenCourse(Sample::Motor);
+    EXPECT_TRUE(ShowsTheWholeModel());
+
+    // These start at their own cameras, which stay as they were recorded; a reset frames them whole.
+    for (const QString& id : {Sample::Microscope, Sample::Gearbox, Sample::Engine}) {
+        OpenCourse(id);
+        user().Click("resetCamera");
+        Advance(1s);
+        EXPECT_TRUE(ShowsTheWholeModel()) << qPrintable(id);
+        user().Screenshot("course-reset-" + id);
+    }
+    user().DoubleClick(BackgroundPixel());
+    Advance(1s);
+    EXPECT_TRUE(ShowsTheWholeModel());
 }
 
 TEST_F(CourseSceneJourney, ThePartsListSelectsFliesAndLinks)

@@ -136,15 +136,35 @@ TEST_F(DownloadJourney, ATickedFolderIsDownloadedAndLeavesTheTree)
 
 TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
 {
+    // Online, a course that fails is given up, and the next one needs no Resume.
     Start();
     Tile(user(), "Gearbox");
-    server.Fault(".bundle", "cut");
+    server.Fault("vq000000000102", "cut");
     ClickDownload("Gearbox");
-    WaitForQueue(DownloadQueueState::Paused);
-    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Queued);
+    user().Find(R"(The course "Gearbox" could not be downloaded.)");
+    EXPECT_EQ(user().FindAll("OK").size(), 1);
+    Advance(0.5);
+    user().Screenshot("downloads-failed");
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Idle);
+    ClickDownload("Water molecule");
+    WaitForQueue(DownloadQueueState::Finished);
+    EXPECT_TRUE(IsOnDevice(Sample::Water));
     EXPECT_FALSE(IsOnDevice(Sample::Gearbox));
+    EXPECT_EQ(server.Requests("vq000000000102").size(), 1);
 
+    // Offline, it pauses with the course kept.
+    server.Fault(".bundle", "stall");
+    ClickDownload("Gearbox");
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Downloading);
+    core::AppData::IsInternetAvailable = false;
     server.ClearFaults();
+    WaitForQueue(DownloadQueueState::Paused);
+    core::AppData::IsInternetAvailable = true;
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Queued);
+    EXPECT_FALSE(user().Sees("OK"));
+
     server.Fault(".bundle", "stall");
     Queue().Resume();
     Queue().StopAll();
@@ -160,13 +180,17 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
                      [&](const QString& id) { events << "got " + id; });
     QObject::connect(&Queue(), &CoursesDownloadQueue::CourseDeletedFromQueue, &listener,
                      [&](const QString& id) { events << "dropped " + id; });
-    Queue().AddCourse(Course(Sample::Water));
+    Queue().AddCourse(Course(Sample::Eye));
     Queue().Pause();
     Queue().AddCourse(modelless);
+    Queue().AddCourse(Course(Sample::Acrylonitrile));
     Queue().AddCourse(Course(Sample::Gearbox));
     server.ClearFaults();
+    server.Fault("vq000000000104", "status", 500);
     WaitForQueue(DownloadQueueState::Finished);
-    EXPECT_THAT(events, ElementsAre("got 105", "dropped 777", "got 102"));
+    EXPECT_THAT(events, ElementsAre("got 106", "dropped 777", "dropped 104", "got 102"));
+    EXPECT_EQ(StateOf("Acrylonitrile molecule"), CourseCellView::Idle);
+    user().Find(R"(The course "Acrylonitrile molecule" could not be downloaded.)");
 }
 
 TEST_F(DownloadJourney, F5BringsTheServersChangesOnceAndTheWindowShowsProgress)

@@ -69,10 +69,24 @@ TEST_F(CameraTest, StartsAtTheLastBuiltInCameraOrFramesTheModel)
 {
     model->CreateChild("Camera")->SetPosition({9, 9, 9});
     LoadRig();
-    handler->Init(*model);
-    EXPECT_NEAR(Distance(), std::sqrt(3.0), 1e-4);
-    EXPECT_AT(manager->GetCameraObject()->EulerAngles(), 5, 30, 0);
-    EXPECT_NEAR(OrvelCameraManager::CalcFinalDistance(160, EncapsulateBounds(*box)), 1.01, 1e-4);
+    // The sphere around the box fits the narrower of the two angles of view.
+    const struct
+    {
+        Vec2 view;
+        double distance;
+    } views[] = {{{1280, 720}, 2},
+                 {{720, 720}, 2},
+                 {{720, 1280}, 1 / std::sin(std::atan(std::tan(glm::radians(30.0)) * 0.5625))}};
+    for (const auto& [view, distance] : views) {
+        world.SetScreenSize(view);
+        handler->SetCameraState({0, 0, -5}, Vec3(0));
+        handler->Init(*model);
+        EXPECT_NEAR(Distance(), distance, 1e-4) << view.x << " x " << view.y;
+        EXPECT_AT(manager->GetCameraObject()->EulerAngles(), 5, 30, 0);
+    }
+    EXPECT_NEAR(OrvelCameraManager::CalcFinalDistance(160, EncapsulateBounds(*box)), 1.0154, 1e-4);
+    EXPECT_NEAR(OrvelCameraManager::CalcFinalDistance(179, EncapsulateBounds(*box)), 1.01, 1e-4);
+    world.SetScreenSize({1280, 720});
 
     Node* last = model->CreateChild("MainCamera2");
     last->SetPosition({0, 1, -3});
@@ -82,6 +96,23 @@ TEST_F(CameraTest, StartsAtTheLastBuiltInCameraOrFramesTheModel)
     handler->Init(*model);
     EXPECT_AT(handler->CameraPosition(), 0, 1, -3);
     EXPECT_AT(handler->CameraTarget(), 0, 1, 0);
+}
+
+TEST_F(CameraTest, ATallBoxIsSeenWholeInAWideAndANarrowView)
+{
+    box->SetActive(false);
+    AddMesh(*model->CreateChild("Tall"), Mesh::Box({2, 4, 4}));
+    LoadRig();
+    for (const Vec2& view : {Vec2(1280, 720), Vec2(720, 1280)}) {
+        world.SetScreenSize(view);
+        handler->SetCameraState({0, 0, -5}, Vec3(0));
+        handler->Init(*model);
+        for (const Vec3& corner : Bounds::FromCenter(Vec3(0), {2, 4, 4}).Corners()) {
+            const Vec3 pixel = manager->GetCamera().WorldToScreenPoint(corner);
+            EXPECT_TRUE(pixel.x >= 0 && pixel.x <= view.x && pixel.y >= 0 && pixel.y <= view.y)
+                << view.x << " x " << view.y << ": " << pixel.x << ", " << pixel.y;
+        }
+    }
 }
 
 TEST_F(CameraTest, TheModelFollowsADragAsFarAsTheLimitAllows)
@@ -158,7 +189,7 @@ TEST_F(CameraTest, ATransitionEndsOnceWhateverEndsIt)
     EXPECT_FALSE(replaced.Result());
     Advance(2.1s);
     EXPECT_TRUE(second.Result());
-    EXPECT_NEAR(Distance(), std::sqrt(3.0), 1e-4);
+    EXPECT_NEAR(Distance(), 2, 1e-4);
     EXPECT_TRUE(manager->FocusOnObject(box, 2).IsDone());
 
     Task<bool> interrupted = manager->LookAt(Vec3(1, 0, 0));

@@ -16,6 +16,7 @@
 #include "platform/world/World.h"
 #include "scene/camera/Backgrounds.h"
 #include "scene/camera/CameraManipulationsHandler.h"
+#include "scene/camera/OrvelCameraManager.h"
 
 #include <QBuffer>
 
@@ -24,9 +25,8 @@ namespace movra::packer {
 namespace {
 
 /// Part of every cached preview's name: raise it when previews are to look different.
-constexpr auto Look = "preview 2";
+constexpr auto Look = "preview 3";
 constexpr double FieldOfView = 30;
-constexpr double FilledShare = 0.88;
 
 QByteArray ToJpeg(const QImage& picture, QSize size)
 {
@@ -37,34 +37,12 @@ QByteArray ToJpeg(const QImage& picture, QSize size)
     return file.data();
 }
 
-/// Every vertex of the model, in the axes of a camera at the origin.
-std::vector<Vec3> PointsSeenWith(const Quat& rotation, Node& model)
+/// Moves the camera, without turning it, to where a course scene frames the whole model.
+void Frame(Camera& camera, Node& model)
 {
-    std::vector<Vec3> points;
-    for (const Renderer* renderer : model.GetComponentsInChildren<Renderer>()) {
-        const Mat4 toView = glm::mat4_cast(glm::inverse(rotation)) * renderer->GetNode()->LocalToWorld();
-        for (const glm::vec3& position : renderer->DrawnMesh()->Data().positions)
-            points.push_back(TransformPoint(toView, position));
-    }
-    return points;
-}
-
-/// Moves the camera, without turning it, until the model is in the middle and just fills the picture.
-void Frame(Node& camera, Node& model, QSize size)
-{
-    const std::vector<Vec3> points = PointsSeenWith(camera.Rotation(), model);
-    if (points.empty())
-        return;
-    const Vec2 slope =
-        std::tan(glm::radians(FieldOfView / 2)) * FilledShare * Vec2(double(size.width()) / size.height(), 1);
-    Vec2 low(HUGE_VAL);
-    Vec2 high(-HUGE_VAL);
-    for (const Vec3& point : points) {
-        low = glm::min(low, Vec2(point) + slope * point.z);
-        high = glm::max(high, Vec2(point) - slope * point.z);
-    }
-    const Vec2 distance = (high - low) / (2.0 * slope);
-    camera.SetPosition(camera.Rotation() * Vec3((low + high) / 2.0, -std::max(distance.x, distance.y)));
+    const Bounds box = scene::OrvelCameraManager::EncapsulateBounds({&model});
+    if (const auto position = scene::OrvelCameraManager::TryGetCameraPositionEncompasingBounds(camera, box))
+        camera.GetNode()->SetPosition(*position);
 }
 
 void DrawBonds(const Json& bonds, Node& model)
@@ -112,12 +90,13 @@ public:
         const auto builtIn = scene::CameraManipulationsHandler::FindBuiltInCamera(model);
         eye.SetRotation(builtIn ? LookRotation(builtIn->target->Position() - builtIn->camera->Position())
                                 : FromEuler({12, 20, 0}));
-        Frame(eye, model, size);
+        _stage.Window().resize(size);
+        _world.SetScreenSize({double(size.width()), double(size.height())});
+        Frame(camera, model);
         Node& key = *eye.CreateChild("Key light");
         key.SetLocalRotation(FromEuler({25, 25, 0}));
         key.AddComponent<Light>(LightSettings{.intensity = 0.4});
 
-        _stage.Window().resize(size);
         const QImage picture = _stage.Grab();
         if (picture.isNull())
             throw Error("Cannot draw previews: there is no display with OpenGL");

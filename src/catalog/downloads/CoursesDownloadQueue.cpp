@@ -117,11 +117,37 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
 {
     while (!_pending.empty()) {
         const core::CoursePtr course = _current = _pending.front();
-        co_await DownloadCourse(course, ct);
+        bool hasFailed = false;
+        try {
+            co_await DownloadCourse(course, ct);
+        } catch (const OperationCancelled&) {
+            throw;
+        } catch (const std::exception& error) {
+            // Offline the queue pauses, and the course is the first to be tried again.
+            if (!AppData::IsInternetAvailable)
+                throw;
+            Log::PrintError("Error while downloading course");
+            Log::PrintError(error.what());
+            hasFailed = true;
+        }
+        if (hasFailed) {
+            using core::TextFieldData;
+            GiveUp(*course, TextFieldData::GetText(TextId::ConnectionError),
+                   TextFieldData::GetText(TextId::CourseNotDownloaded).replace("{0}", course->GetName()));
+            continue;
+        }
         ct.ThrowIfCancelled();
         _current.reset();
         Drop(course->id);
     }
+}
+
+void CoursesDownloadQueue::GiveUp(const core::CourseData& course, const QString& title, const QString& text)
+{
+    _current.reset();
+    Drop(course.id);
+    emit CourseDeletedFromQueue(course.id);
+    ShowNotice(_windowFactory, title, text, true);
 }
 
 Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, CancellationToken ct)
@@ -162,13 +188,9 @@ void CoursesDownloadQueue::Refuse(const core::CourseData& course, const QString&
 {
     // Trying again cannot help, so the course leaves the queue and the others go on.
     Log::PrintError("Course #" + course.id + " cannot be downloaded: " + reason);
-    _current.reset();
-    Drop(course.id);
-    emit CourseDeletedFromQueue(course.id);
     using core::TextFieldData;
-    const QString text =
-        TextFieldData::GetText(TextId::CourseListedWrongly).replace("{0}", course.GetName()).replace("{1}", reason);
-    ShowNotice(_windowFactory, TextFieldData::GetText(TextId::CourseNotDownloadable), text, true);
+    GiveUp(course, TextFieldData::GetText(TextId::CourseNotDownloadable),
+           TextFieldData::GetText(TextId::CourseListedWrongly).replace("{0}", course.GetName()).replace("{1}", reason));
 }
 
 Task<> CoursesDownloadQueue::DownloadBundles(QString key, qint64 courseTotal, CancellationToken ct)

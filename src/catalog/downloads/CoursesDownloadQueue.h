@@ -29,9 +29,10 @@ namespace movra::catalog {
 
 enum class DownloadQueueState { Running, Paused, Finished };
 
-/// Brings courses onto the device, one after the other: bundles, texts and previews. A failure pauses it with the
-/// course still pending; a course that a catalog left out is dropped, and the user is told why. After `Pause` or
-/// `StopAll` the loop winds down on a later frame, and there is never a second one.
+/// Brings courses onto the device, one after the other: bundles, texts and previews. A course that fails online is
+/// dropped, and the user told, so that the next one can go on, as is a course that a catalog left out; offline a
+/// failure pauses the queue with the course still pending. After `Pause` or `StopAll` the loop winds down on a later
+/// frame, and there is never a second one.
 class CoursesDownloadQueue : public QObject
 {
     Q_OBJECT
@@ -81,6 +82,8 @@ private:
     /// Drops a course that no download can bring, and tells the user why.
     void Refuse(const core::CourseData& course, const QString& reason);
     bool Drop(const QString& id);
+    /// Takes a course that failed out of the queue, so that its download is offered again, and tells the user.
+    void GiveUp(const core::CourseData& course, const QString& title, const QString& text);
     void SetState(DownloadQueueState state);
 
     scene::CourseContentLoader& _contentLoader;

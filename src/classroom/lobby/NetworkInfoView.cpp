@@ -14,6 +14,19 @@ void NetworkInfoView::Inject(IPreferences& preferences, IKeyStore& keyStore)
     _keyStore = &keyStore;
 }
 
+void NetworkInfoView::SetSaveToggle(ui::Toggle* toggle)
+{
+    _save = toggle;
+    if (_save)
+        connect(_save, &ui::Toggle::IsOnChanged, this, &NetworkInfoView::PasswordKeepingChanged);
+}
+
+void NetworkInfoView::SetKeyStoreFailed(bool hasFailed)
+{
+    if (std::exchange(_hasKeyStoreFailed, hasFailed) != hasFailed)
+        emit PasswordKeepingChanged();
+}
+
 void NetworkInfoView::OnEnable()
 {
     if (Save())
@@ -71,6 +84,7 @@ Task<> NetworkInfoView::LoadPassword()
             _password->SetTextWithoutNotify(QString::fromUtf8(*stored));
     } catch (const Error& error) {
         Log::PrintWarning("The Wi-Fi password cannot be read: " + error.Message());
+        SetKeyStoreFailed(true);
     }
 }
 
@@ -91,11 +105,14 @@ Task<> NetworkInfoView::StorePassword()
     while (_unstoredPassword) {
         const QByteArray secret = _unstoredPassword->toUtf8();
         _unstoredPassword.reset();
+        bool hasFailed = false;
         try {
             co_await _keyStore->Write(NETWORK_PASSWORD_KEY, secret);
         } catch (const Error& error) {
             Log::PrintWarning("The Wi-Fi password cannot be remembered: " + error.Message());
+            hasFailed = true;
         }
+        SetKeyStoreFailed(hasFailed);
     }
 }
 

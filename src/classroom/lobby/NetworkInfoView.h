@@ -12,7 +12,7 @@ class IPreferences;
 namespace movra::classroom {
 
 /// The name and password of the classroom's Wi-Fi, for the class to read. The password is remembered in the key store
-/// only.
+/// only; where that cannot be read or written, the panel says that only the name is kept.
 class NetworkInfoView : public Widget
 {
     Q_OBJECT
@@ -20,7 +20,8 @@ class NetworkInfoView : public Widget
     MOVRA_INJECT(Widget)
     Q_PROPERTY(movra::ui::InputField* login MEMBER _login)
     Q_PROPERTY(movra::ui::InputField* password MEMBER _password)
-    Q_PROPERTY(movra::ui::Toggle* save MEMBER _save)
+    Q_PROPERTY(movra::ui::Toggle* save READ SaveToggle WRITE SetSaveToggle)
+    Q_PROPERTY(bool isPasswordForgotten READ IsPasswordForgotten NOTIFY PasswordKeepingChanged)
 
 public:
     static constexpr auto NETWORK_NAME_KEY = "network_name";
@@ -32,6 +33,8 @@ public:
     QString Login() const { return _login->Text(); }
     QString Password() const { return _password->Text(); }
     bool Save() const { return _save->IsOn(); }
+    /// Remember is on, but the key store has failed.
+    bool IsPasswordForgotten() const { return _save && Save() && _hasKeyStoreFailed; }
 
     void ChangeValuesWithoutNorify(const QString& name, const QString& password);
     /// Switching off leaves what is stored in place.
@@ -40,12 +43,16 @@ public:
 signals:
     void OnValuesChange(const QString& name, const QString& password);
     void OnSaveChange(bool save);
+    void PasswordKeepingChanged();
 
 protected:
     void OnEnable() override;
     void Start() override;
 
 private:
+    ui::Toggle* SaveToggle() const { return _save; }
+    void SetSaveToggle(ui::Toggle* toggle);
+    void SetKeyStoreFailed(bool hasFailed);
     Task<> LoadPassword();
     void StoreValues();
     Task<> StorePassword();
@@ -58,6 +65,7 @@ private:
 
     /// What is yet to be written. The key store is slow, so of many keystrokes only the last one reaches it.
     std::optional<QString> _unstoredPassword;
+    bool _hasKeyStoreFailed = false;
     Task<> _loading;
     Task<> _storing;
 };

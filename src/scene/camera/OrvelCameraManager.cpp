@@ -9,6 +9,7 @@
 #include "platform/world/Collider.h"
 #include "platform/world/Node.h"
 #include "platform/world/Renderer.h"
+#include "platform/world/World.h"
 #include "scene/camera/CameraManipulationsHandler.h"
 #include "scene/camera/SpriteSwitcher.h"
 #include "ui/controls/InputField.h"
@@ -61,14 +62,19 @@ Bounds OrvelCameraManager::EncapsulateBounds(const std::vector<Node*>& objects)
 
 double OrvelCameraManager::CalcFinalDistance(double fieldOfView, const Bounds& box)
 {
+    // From there the sphere around the box touches the edges of the cone of that angle.
     const double radius = glm::length(box.Extents());
-    const double distance = radius / std::tan(glm::radians(fieldOfView / 2));
+    const double distance = radius / std::sin(glm::radians(fieldOfView / 2));
     return distance - radius < CLEARANCE ? radius + CLEARANCE : distance;
 }
 
 std::optional<Vec3> OrvelCameraManager::TryGetCameraPositionEncompasingBounds(const Camera& camera, const Bounds& box)
 {
-    const double distance = CalcFinalDistance(camera.fieldOfView, box);
+    // A view narrower than it is high sees less from side to side than from top to bottom.
+    const Vec2& view = camera.GetWorld().ScreenSize();
+    const double horizontal =
+        2 * glm::degrees(std::atan(std::tan(glm::radians(camera.fieldOfView / 2)) * view.x / view.y));
+    const double distance = CalcFinalDistance(std::min(camera.fieldOfView, horizontal), box);
     if (!std::isfinite(distance))
         return std::nullopt;
     return box.Center() - camera.GetNode()->Forward() * distance;

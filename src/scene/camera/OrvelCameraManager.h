@@ -43,8 +43,9 @@ public:
 
     /// The box around the nodes' colliders, or around their renderers when they have none.
     static Bounds EncapsulateBounds(const std::vector<Node*>& objects);
+    /// How far from its centre the sphere around the box fills that angle of view.
     static double CalcFinalDistance(double fieldOfView, const Bounds& box);
-    /// Where the camera, looking as it does now, sees the whole box.
+    /// Where the camera, looking as it does now, sees the whole box, across the narrower side of the view too.
     static std::optional<Vec3> TryGetCameraPositionEncompasingBounds(const Camera& camera, const Bounds& box);
     /// The yaw and pitch of one step of the fly-around.
     static Vec2 RotateAnglesOnTimer(const Vec3& eulerAngles, double timer);
