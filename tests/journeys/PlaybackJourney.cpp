@@ -123,8 +123,8 @@ TEST_F(PlaybackJourney, ThePlayerTakesEveryPressFromTheMomentItShowsAndStaysUnde
     };
     const auto isPlaying = [&] { return Playback().State() == Playing && PlayShowsPause(); };
     leaveUntilHidden();
-    user().Click(play);
-    EXPECT_TRUE(isPlaying()) << "a press as the pointer arrives on the hidden player";
+    user().ClickOnArrival(play);
+    EXPECT_TRUE(isPlaying()) << "a press that comes with the pointer onto the hidden player";
     Advance(7s);
     ASSERT_EQ(player.opacity(), 1) << "the player stays under a pointer at rest";
     EXPECT_GT(user().Find<ui::Slider>()->Value(), 0);
@@ -134,10 +134,10 @@ TEST_F(PlaybackJourney, ThePlayerTakesEveryPressFromTheMomentItShowsAndStaysUnde
 
     leaveUntilHidden();
     user().Click(play);
-    EXPECT_TRUE(isPlaying()) << "a press that resumes after a pause";
+    EXPECT_TRUE(isPlaying()) << "a press that resumes after a pause, a frame after the pointer came";
     leaveUntilHidden();
     const int frame = Playback().CurrentAnimationFrameId();
-    user().Click(next);
+    user().ClickOnArrival(next);
     EXPECT_EQ(Playback().CurrentAnimationFrameId(), frame + 1);
     EXPECT_TRUE(isPlaying());
 }

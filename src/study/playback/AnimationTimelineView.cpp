@@ -28,6 +28,29 @@ void AnimationTimelineView::Inject(AnimationPlaybackController& playbackControll
     modeStarter.WithCourse(this, [this](const scene::CourseStatePtr&) { ShowAtOnce(); });
 }
 
+void AnimationTimelineView::OnEnable()
+{
+    _window = window();
+    if (_window)
+        _window->installEventFilter(this);
+}
+
+void AnimationTimelineView::OnDisable()
+{
+    if (_window)
+        _window->removeEventFilter(this);
+    _mouseMoveTimer.Reset();
+}
+
+bool AnimationTimelineView::eventFilter(QObject*, QEvent* event)
+{
+    // A pointer that arrives and presses at once gives the frame loop no frame in between: the fade-in starts as the
+    // pointer moves, so that the press finds the player taking presses.
+    if (event->type() == QEvent::MouseMove && !isEnabled())
+        ShowTimelinePanel();
+    return false;
+}
+
 void AnimationTimelineView::Tick()
 {
     // A pointer that rests on the player is about to press it.

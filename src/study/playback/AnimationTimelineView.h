@@ -3,6 +3,9 @@
 #include "platform/runtime/Tween.h"
 #include "platform/stage/Widget.h"
 
+#include <QPointer>
+#include <QQuickWindow>
+
 namespace movra::scene {
 class ModeStarter;
 }
@@ -26,8 +29,10 @@ public:
     void SetPanelEnabled(bool isEnabled) { setVisible(isEnabled); }
 
 private:
+    void OnEnable() override;
     void Tick() override;
-    void OnDisable() override { _mouseMoveTimer.Reset(); }
+    void OnDisable() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowTimelinePanel();
     void ShowAtOnce();
     Task<> MouseMoveTimer();
@@ -35,6 +40,7 @@ private:
 
     Tween _fade;
     Task<> _mouseMoveTimer;
+    QPointer<QQuickWindow> _window;
 };
 
 } // namespace movra::study

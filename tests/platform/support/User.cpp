@@ -166,6 +166,14 @@ void User::DoubleClick(QPoint point)
     Click(point);
 }
 
+void User::ClickOnArrival(QPoint point)
+{
+    QTest::mouseEvent(QTest::MouseMove, &_stage.Window(), Qt::NoButton, _held, point, 16);
+    QTest::mousePress(&_stage.Window(), Qt::LeftButton, _held, point);
+    Frames();
+    Release(point);
+}
+
 void User::MoveTo(QPoint point)
 {
     QTest::mouseEvent(QTest::MouseMove, &_stage.Window(), Qt::NoButton, _held, point, 16);

@@ -36,6 +36,8 @@ public:
     void Click(const QQuickItem* item) { Click(CentreOf(item)); }
     void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
     void DoubleClick(QPoint point);
+    /// A press that comes with the pointer, no frame after its move, as a quick hand or a pen does.
+    void ClickOnArrival(QPoint point);
     void MoveTo(QPoint point);
     void Press(QPoint point, Qt::MouseButton button = Qt::LeftButton);
     void Release(QPoint point, Qt::MouseButton button = Qt::LeftButton);
