@@ -14,7 +14,6 @@
 #include "tests/journeys/support/Presenter.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Toggle.h"
-#include "ui/files/FileDialogsDesktop.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -185,9 +184,19 @@ TEST_F(SlidesJourney, TheOpenButtonReplacesThePresentationOnlyWithOneThatCanBeSh
     const auto open = [&](const QString& name) {
         user().Click("openPresentation");
         Answer("No");
-        user().Find<ui::DesktopDialogWindow>()->Answer({QUrl::fromLocalFile(PathOf(name))});
-        EXPECT_FALSE(user().Sees("Select", stage().Window().contentItem())) << "the dialog goes with its window";
+        user().Click(QFileInfo(PathOf(name)).fileName());
+        user().Click("submit");
+        user().WaitUntilGone("submit");
     };
+    // Escape cancels the dialog, and goes no further.
+    user().Click("openPresentation");
+    Answer("No");
+    user().Key(Qt::Key_Escape);
+    user().WaitUntilGone("submit");
+    Frames(2);
+    EXPECT_EQ(SceneName(), "Slides");
+    EXPECT_FALSE(user().Sees(UNSAVED));
+
     open("unknown");
     user().Click("OK");
     user().WaitUntilGone("OK");

@@ -6,6 +6,12 @@
 
 namespace movra::ui {
 
+void FileBrowserWindow::Start()
+{
+    if (NamesFile())
+        _name->Select();
+}
+
 void FileBrowserWindow::Init()
 {
     _filter->SetOptions(FilterCaptions());
@@ -13,6 +19,11 @@ void FileBrowserWindow::Init()
     connect(_search, &InputField::ValueChanged, this, &FileBrowserWindow::Refresh);
     connect(_up, &Button::Clicked, this, [this] { Enter(QFileInfo(Folder()).path()); });
     connect(_submit, &Button::Clicked, this, &FileBrowserWindow::Submit);
+    if (NamesFile()) {
+        _name->SetTextWithoutNotify(*Data()->FileName + Data()->Filters.value(0).Extensions.value(0));
+        connect(_name, &InputField::ValueChanged, this, &FileBrowserWindow::UpdateSubmit);
+        connect(_name, &InputField::Submitted, this, &FileBrowserWindow::Submit);
+    }
     Enter(QFileInfo(Data()->Directory).isDir() ? Data()->Directory : QDir::homePath());
 }
 
@@ -61,8 +72,16 @@ void FileBrowserWindow::Refresh()
     }
     _entries.SetRecords(records);
     _up->SetInteractable(!_folder.isRoot());
-    _submit->SetInteractable(Data()->PicksFolders || !_marked.isEmpty());
+    UpdateSubmit();
     emit Changed();
+}
+
+void FileBrowserWindow::UpdateSubmit()
+{
+    if (NamesFile())
+        _submit->SetInteractable(!_name->Text().trimmed().isEmpty());
+    else
+        _submit->SetInteractable(Data()->PicksFolders || !_marked.isEmpty());
 }
 
 void FileBrowserWindow::Tap(int row)
@@ -70,6 +89,8 @@ void FileBrowserWindow::Tap(int row)
     const auto record = _entries.Records().value(row);
     if (record["isFolder"].toBool())
         Enter(record["path"].toString());
+    else if (NamesFile())
+        _name->SetText(record["name"].toString());
     else
         Mark(row);
 }
@@ -84,20 +105,34 @@ void FileBrowserWindow::Mark(int row)
     Refresh();
 }
 
+QString FileBrowserWindow::NamedPath() const
+{
+    const QString name = _name->Text().trimmed();
+    const QString extension = Data()->Filters.value(_filter->Value()).Extensions.value(0);
+    const bool hasExtension = !QFileInfo(name).suffix().isEmpty();
+    return _folder.filePath(hasExtension || extension.isEmpty() ? name : name + extension);
+}
+
 void FileBrowserWindow::Submit()
 {
-    if (IsClosing())
+    if (IsClosing() || !_submit->IsInteractable())
         return;
     _submitted = true;
     Close();
-    Data()->Callback(_marked.isEmpty() ? QStringList{Folder()} : _marked);
+    if (NamesFile())
+        Data()->Callback({NamedPath()});
+    else
+        Data()->Callback(_marked.isEmpty() ? QStringList{Folder()} : _marked);
 }
 
 void FileBrowserWindow::Close()
 {
-    if (!_submitted && !IsClosing())
+    const bool cancelled = !_submitted && !IsClosing();
+    if (cancelled)
         core::Log::Print("Dialog cancelled");
     WindowBase::Close();
+    if (cancelled && Data()->AnswersCancel)
+        Data()->Callback({});
 }
 
 FileBrowserWindow* CreateFileBrowserWindow(WindowFactory& factory, FileBrowserData data)
