@@ -1,5 +1,6 @@
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "ui/tooltips/Tooltip.h"
 #include "ui/util/Extensions.h"
 
 #include <QQuickWindow>
@@ -11,6 +12,11 @@ class PanelJourney : public CourseJourney
 {
 protected:
     QRect RectOf(const QString& name) { return ui::Extensions::GetGlobalRect(*user().Find(name)).toRect(); }
+    bool SeesTooltip()
+    {
+        const auto* tooltip = user().Visible<ui::Tooltip>();
+        return tooltip && tooltip->IsShown();
+    }
     bool IsOnScreen(const QString& name)
     {
         return QRect({}, stage().Window().size()).adjusted(-1, -1, 1, 1).contains(RectOf(name));
@@ -39,6 +45,27 @@ TEST_F(PanelJourney, TheDescriptionIsResizedAndDraggedButNeverLeavesTheWindow)
     ASSERT_TRUE(RunUntil([&] { return stage().CanvasScale() == 0.5; }));
     Frames(2);
     EXPECT_TRUE(IsOnScreen("descriptionPanel"));
+}
+
+// Left on screen, it would cover the heading of the panel that the press opened.
+TEST_F(PanelJourney, AToggleTooltipGoesWithThePressAndComesBackOnlyAfterThePointerHasLeft)
+{
+    OpenCourse(Sample::Engine);
+    const QPoint toggle = user().CentreOf(user().Find("objectsRight"));
+    user().MoveTo(toggle);
+    Advance(1s);
+    EXPECT_TRUE(SeesTooltip());
+    user().Click(toggle);
+    Advance(1s);
+    user().Screenshot("interface-side-toggle-pressed");
+    EXPECT_FALSE(SeesTooltip());
+    EXPECT_TRUE(user().Sees("partsPanel"));
+
+    user().MoveTo(toggle - QPoint(300, 0));
+    Frames(2);
+    user().MoveTo(toggle);
+    Advance(1s);
+    EXPECT_TRUE(SeesTooltip());
 }
 
 TEST_F(PanelJourney, ThePartsListFollowsTheSelectionAndTypingInItLeavesTheCameraStill)

@@ -14,6 +14,7 @@
 #include "tests/journeys/support/Presenter.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Toggle.h"
+#include "ui/tooltips/Tooltip.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -107,6 +108,18 @@ TEST_F(SlidesJourney, APresentationIsBuiltSavedAndComesBackAfterARestart)
     DragBy("slideTextHandle", {-380, -220});
     DragBy("resizeText", {40, 30});
     user().Click("largerSlideText");
+    // Its tooltip goes with the press, and cannot come back over the text being typed.
+    const auto seesTooltip = [&] {
+        const auto* tooltip = user().Visible<ui::Tooltip>();
+        return tooltip && tooltip->IsShown();
+    };
+    Advance(1s);
+    EXPECT_FALSE(seesTooltip());
+    user().Click("slideTextField");
+    user().MoveTo(user().CentreOf(user().Find("largerSlideText")));
+    Advance(1s);
+    EXPECT_FALSE(seesTooltip());
+    user().Screenshot("slides-text-tooltip");
     const QRectF panel = TextPanel();
     EXPECT_EQ(panel, QRectF(190, 294, 460, 220));
     EXPECT_TRUE(user().Sees("Bonds", user().Find("slide1")));
