@@ -116,6 +116,7 @@ TEST_F(FileDialogRendering, TheBrowserIsDrawnInEveryLanguageAndSize)
             user.Click("closeButton");
             user.WaitUntilGone("submit");
             Dialogs().SaveFile(&stage, "Save picture", folder + "/Term #2", "Untitled", "png", notePath);
+            user.MoveTo({4, 4});
             Advance(1s);
             user.Screenshot("file-dialog-save" + suffix);
             user.Click("closeButton");
