@@ -6,6 +6,15 @@
 
 namespace movra::ui {
 
+namespace {
+
+QString WithExtension(const QString& name, const QString& extension)
+{
+    return QFileInfo(name).suffix().isEmpty() ? name + extension : name;
+}
+
+} // namespace
+
 void FileBrowserWindow::Start()
 {
     if (NamesFile())
@@ -20,7 +29,7 @@ void FileBrowserWindow::Init()
     connect(_up, &Button::Clicked, this, [this] { Enter(QFileInfo(Folder()).path()); });
     connect(_submit, &Button::Clicked, this, &FileBrowserWindow::Submit);
     if (NamesFile()) {
-        _name->SetTextWithoutNotify(*Data()->FileName + Data()->Filters.value(0).Extensions.value(0));
+        _name->SetTextWithoutNotify(WithExtension(*Data()->FileName, Data()->Filters.value(0).Extensions.value(0)));
         connect(_name, &InputField::ValueChanged, this, &FileBrowserWindow::UpdateSubmit);
         connect(_name, &InputField::Submitted, this, &FileBrowserWindow::Submit);
     }
@@ -107,10 +116,8 @@ void FileBrowserWindow::Mark(int row)
 
 QString FileBrowserWindow::NamedPath() const
 {
-    const QString name = _name->Text().trimmed();
     const QString extension = Data()->Filters.value(_filter->Value()).Extensions.value(0);
-    const bool hasExtension = !QFileInfo(name).suffix().isEmpty();
-    return _folder.filePath(hasExtension || extension.isEmpty() ? name : name + extension);
+    return _folder.filePath(WithExtension(_name->Text().trimmed(), extension));
 }
 
 void FileBrowserWindow::Submit()
