@@ -1,5 +1,6 @@
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "ui/tooltips/Tooltip.h"
 #include "ui/util/Extensions.h"
 
 #include <QQuickWindow>
@@ -11,6 +12,20 @@ class PanelJourney : public CourseJourney
 {
 protected:
     QRect RectOf(const QString& name) { return ui::Extensions::GetGlobalRect(*user().Find(name)).toRect(); }
+    bool SeesTooltip()
+    {
+        const auto* tooltip = user().Visible<ui::Tooltip>();
+        return tooltip && tooltip->IsShown();
+    }
+    void ExpectTheGripsCornerClear(const QString& language)
+    {
+        const QRect grip = RectOf("descriptionGrip");
+        const QRect panel = RectOf("descriptionPanel");
+        EXPECT_FALSE(grip.intersects(RectOf("descriptionScroll"))) << language.toStdString();
+        const bool rightToLeft = language == "ar";
+        EXPECT_NEAR(rightToLeft ? grip.left() : grip.right(), rightToLeft ? panel.left() : panel.right(), 1);
+        EXPECT_EQ(user().Find("descriptionGrip")->property("atLeft").toBool(), rightToLeft);
+    }
     bool IsOnScreen(const QString& name)
     {
         return QRect({}, stage().Window().size()).adjusted(-1, -1, 1, 1).contains(RectOf(name));
@@ -39,6 +54,67 @@ TEST_F(PanelJourney, TheDescriptionIsResizedAndDraggedButNeverLeavesTheWindow)
     ASSERT_TRUE(RunUntil([&] { return stage().CanvasScale() == 0.5; }));
     Frames(2);
     EXPECT_TRUE(IsOnScreen("descriptionPanel"));
+}
+
+// Left on screen, it would cover the heading of the panel that the press opened.
+TEST_F(PanelJourney, AToggleTooltipGoesWithThePressAndComesBackOnlyAfterThePointerHasLeft)
+{
+    OpenCourse(Sample::Engine);
+    const QPoint toggle = user().CentreOf(user().Find("objectsRight"));
+    user().MoveTo(toggle);
+    Advance(1s);
+    EXPECT_TRUE(SeesTooltip());
+    user().Click(toggle);
+    Advance(1s);
+    user().Screenshot("interface-side-toggle-pressed");
+    EXPECT_FALSE(SeesTooltip());
+    EXPECT_TRUE(user().Sees("partsPanel"));
+
+    user().MoveTo(toggle - QPoint(300, 0));
+    Frames(2);
+    user().MoveTo(toggle);
+    Advance(1s);
+    EXPECT_TRUE(SeesTooltip());
+}
+
+TEST_F(PanelJourney, TheDescriptionKeepsItsGripsCornerClearAndShowsItsScrollbarInEveryLanguageAndSize)
+{
+    for (const char* language : {"en", "ar", "ru", "kk"}) {
+        Start(language);
+        OpenCourse(Sample::Engine);
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            stage().Window().resize(size);
+            ASSERT_TRUE(RunUntil([&] { return stage().Window().size() == size; }));
+            Frames(3);
+            const QString suffix = QString("-%1-%2").arg(language).arg(size.height());
+            const QPoint toggle = user().CentreOf(user().Find("objectsRight"));
+            user().MoveTo(toggle);
+            Advance(1s);
+            user().Screenshot("interface-side-tooltip" + suffix);
+            user().Click(toggle);
+            Advance(1s);
+            user().Screenshot("interface-side-toggle-pressed" + suffix);
+            user().Click(toggle);
+            user().Click(PixelOn("ExhaustPipe"));
+            Advance(1s);
+            user().Screenshot("interface-description" + suffix);
+            ExpectTheGripsCornerClear(language);
+
+            // Larger, and with the parts listed below it, the text overflows.
+            for (int press = 0; press < 8; ++press)
+                user().Click("largerText");
+            user().Click("objectsLeft");
+            Advance(1s);
+            user().Screenshot("interface-description-overflowing" + suffix);
+            ExpectTheGripsCornerClear(language);
+            const auto* bar = user().Find("descriptionScroll")->property("scrollbar").value<QQuickItem*>();
+            EXPECT_TRUE(bar->isVisible() && bar->opacity() == 1) << language;
+            EXPECT_GE(bar->property("thickness").toDouble(), 12);
+            user().Click("objectsLeft");
+            for (int press = 0; press < 8; ++press)
+                user().Click("smallerText");
+        }
+    }
 }
 
 TEST_F(PanelJourney, ThePartsListFollowsTheSelectionAndTypingInItLeavesTheCameraStill)

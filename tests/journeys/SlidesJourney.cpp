@@ -14,7 +14,7 @@
 #include "tests/journeys/support/Presenter.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Toggle.h"
-#include "ui/files/FileDialogsDesktop.h"
+#include "ui/tooltips/Tooltip.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -108,6 +108,18 @@ TEST_F(SlidesJourney, APresentationIsBuiltSavedAndComesBackAfterARestart)
     DragBy("slideTextHandle", {-380, -220});
     DragBy("resizeText", {40, 30});
     user().Click("largerSlideText");
+    // Its tooltip goes with the press, and cannot come back over the text being typed.
+    const auto seesTooltip = [&] {
+        const auto* tooltip = user().Visible<ui::Tooltip>();
+        return tooltip && tooltip->IsShown();
+    };
+    Advance(1s);
+    EXPECT_FALSE(seesTooltip());
+    user().Click("slideTextField");
+    user().MoveTo(user().CentreOf(user().Find("largerSlideText")));
+    Advance(1s);
+    EXPECT_FALSE(seesTooltip());
+    user().Screenshot("slides-text-tooltip");
     const QRectF panel = TextPanel();
     EXPECT_EQ(panel, QRectF(190, 294, 460, 220));
     EXPECT_TRUE(user().Sees("Bonds", user().Find("slide1")));
@@ -185,9 +197,19 @@ TEST_F(SlidesJourney, TheOpenButtonReplacesThePresentationOnlyWithOneThatCanBeSh
     const auto open = [&](const QString& name) {
         user().Click("openPresentation");
         Answer("No");
-        user().Find<ui::DesktopDialogWindow>()->Answer({QUrl::fromLocalFile(PathOf(name))});
-        EXPECT_FALSE(user().Sees("Select", stage().Window().contentItem())) << "the dialog goes with its window";
+        user().Click(QFileInfo(PathOf(name)).fileName());
+        user().Click("submit");
+        user().WaitUntilGone("submit");
     };
+    // Escape cancels the dialog, and goes no further.
+    user().Click("openPresentation");
+    Answer("No");
+    user().Key(Qt::Key_Escape);
+    user().WaitUntilGone("submit");
+    Frames(2);
+    EXPECT_EQ(SceneName(), "Slides");
+    EXPECT_FALSE(user().Sees(UNSAVED));
+
     open("unknown");
     user().Click("OK");
     user().WaitUntilGone("OK");

@@ -1,10 +1,8 @@
-#include "platform/input/Input.h"
 #include "tests/ui/support/InterfaceFixture.h"
+#include "ui/controls/InputField.h"
 #include "ui/files/FileDialogs.h"
-#include "ui/files/FileDialogsDesktop.h"
 #include "ui/files/FileDialogsMobile.h"
 
-#include <QQuickWindow>
 #include <gmock/gmock.h>
 
 namespace movra::test {
@@ -63,49 +61,69 @@ TEST_F(FileDialogRendering, APhoneBrowsesInsideTheApplication)
     EXPECT_TRUE(answers[1][0].startsWith(folder + "/MovraFile-") && answers[1][0].endsWith("0000.mvr"));
 }
 
-TEST_F(FileDialogRendering, ADesktopUsesQtsDialogsAndAnswersACancelWithNothing)
+TEST_F(FileDialogRendering, ADesktopBrowsesAsAPhoneDoesNamesWhatItSavesAndAnswersACancelWithNothing)
 {
     Dialogs().OpenFile(&stage, "Open a presentation", folder, "mvr", false, notePaths);
-    QQuickItem* const window = stage.Window().contentItem();
-    user.Click(user.Find("Heart.mvr", window));
-    user.Screenshot("file-dialog-open");
-    user.Click(user.Find("Select", window));
-    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }, 5s));
+    user.Click("Heart.mvr");
+    user.Click("submit");
+    user.WaitUntilGone("submit");
 
+    // The name offered gets the filter's extension; a tap on a file takes its name, and its file is not replaced
+    // unasked.
     Dialogs().SaveFile(&stage, "Keep", folder, "Untitled", "mvr", notePath);
-    user.Find("Heart.mvr", window);
-    user.Screenshot("file-dialog-save");
-    EXPECT_TRUE(user.Sees("Type", window));
-    user.Click(user.Find("Save", window));
-    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }, 5s));
-
-    Dialogs().SaveFile(&stage, "Keep", folder, "Heart", "mvr", notePath);
-    user.Click(user.Find("Save", window));
-    user.Find("Replace the file?");
+    Frames(1);
+    EXPECT_EQ(Get<InputField>("fileName").Text(), "Untitled.mvr");
+    user.Click("submit");
+    user.WaitUntilGone("submit");
+    Dialogs().SaveFile(&stage, "Keep", folder, "Untitled", "mvr", notePath);
+    user.Click("Heart.mvr");
+    user.Click("submit");
     user.Click("Cancel");
     user.WaitUntilGone("Replace");
+    Dialogs().SaveFile(&stage, "Keep", folder, "Untitled", "mvr", notePath);
+    Frames(1);
+    EXPECT_TRUE(Get<InputField>("fileName").hasActiveFocus());
+    user.Key(Qt::Key_End);
+    for (int letter = 0; letter < 12; ++letter)
+        user.Key(Qt::Key_Backspace);
+    user.Type("Lungs");
+    user.Key(Qt::Key_Return);
+    user.WaitUntilGone("submit");
 
     Dialogs().OpenFolder(&stage, "Folder", folder, false, notePaths);
-    user.Click(user.Find("Cancel", window));
-    ASSERT_TRUE(RunUntil([&] { return answers.size() == 4; }, 5s));
-    EXPECT_THAT(answers, ElementsAre(ElementsAre(folder + "/Heart.mvr"), ElementsAre(folder + "/Untitled.mvr"),
-                                     ElementsAre(""), ElementsAre()));
+    user.Click("closeButton");
+    user.WaitUntilGone("submit");
+    Dialogs().OpenFile(&stage, "Open a presentation", folder, "mvr", false, notePaths);
+    user.Click("Cancel");
+    user.WaitUntilGone("submit");
+    EXPECT_THAT(answers,
+                ElementsAre(ElementsAre(folder + "/Heart.mvr"), ElementsAre(folder + "/Untitled.mvr"), ElementsAre(""),
+                            ElementsAre(folder + "/Lungs.mvr"), ElementsAre(), ElementsAre()));
     EXPECT_TRUE(Windows().ActiveWindows().empty());
 }
 
-// Escape would otherwise leave the course as well, and the letters of a name would move the camera.
-TEST_F(FileDialogRendering, KeysPressedInQtsDialogStayThere)
+TEST_F(FileDialogRendering, TheBrowserIsDrawnInEveryLanguageAndSize)
 {
-    Dialogs().SaveFile(&stage, "Keep", folder, "Untitled", "mvr", notePath);
-    user.Find("Heart.mvr", stage.Window().contentItem());
-    for (const Qt::Key key : {Qt::Key_W, Qt::Key_Escape}) {
-        user.KeyDown(key);
-        EXPECT_FALSE(Input::GetKey(key));
-        user.KeyUp(key);
+    for (const char* language : {"en", "ar", "ru", "kk"}) {
+        InstallTexts(language);
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            stage.Window().resize(size);
+            const QString suffix = QString("-%1-%2").arg(language).arg(size.height());
+            Dialogs().OpenFile(&stage, "Open a presentation", folder, "mvr", false, notePaths);
+            user.Click("Heart.mvr");
+            Advance(1s);
+            user.Screenshot("file-dialog-open" + suffix);
+            user.Click("closeButton");
+            user.WaitUntilGone("submit");
+            Dialogs().SaveFile(&stage, "Save picture", folder + "/Term #2", "Untitled", "png", notePath);
+            user.MoveTo({4, 4});
+            Advance(1s);
+            user.Screenshot("file-dialog-save" + suffix);
+            user.Click("closeButton");
+            user.WaitUntilGone("submit");
+        }
     }
-    EXPECT_TRUE(RunUntil([&] { return answers.size() == 1; }, 5s));
-    user.KeyDown(Qt::Key_W);
-    EXPECT_TRUE(Input::GetKey(Qt::Key_W));
+    EXPECT_EQ(answers.size(), 16);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/ui/support/InterfaceFixture.h"
+#include "ui/controls/InputField.h"
 #include "ui/controls/Toggle.h"
 #include "ui/highlight/UIHighlight.h"
 #include "ui/text/HyperText.h"
@@ -54,6 +55,48 @@ TEST_F(HoverTest, ATooltipComesAfterHalfASecondFollowsThePointerAndFadesOut)
     Get("toggle").setVisible(false);
     Advance(0.25s);
     EXPECT_FALSE(tooltip);
+}
+
+TEST_F(HoverTest, APressSendsTheTooltipAwayUntilThePointerHasLeftItsControl)
+{
+    Show(R"(Switch { text: "A wide control"; TooltipTrigger { message: "Hint" } })");
+    const auto tooltipAfter = [&](auto rest) {
+        Advance(rest);
+        return user.Visible<Tooltip>() != nullptr;
+    };
+    user.MoveTo({20, 20});
+    EXPECT_TRUE(tooltipAfter(0.75s));
+    user.Click(QPoint(20, 20));
+    EXPECT_FALSE(tooltipAfter(1s));
+    user.MoveTo({30, 20});
+    EXPECT_FALSE(tooltipAfter(1s)) << "moving inside the control is not leaving it";
+
+    user.MoveTo(EmptySpace);
+    user.MoveTo({20, 20});
+    Advance(0.2s);
+    user.Click(QPoint(20, 20));
+    EXPECT_FALSE(tooltipAfter(1s)) << "a press during the delay";
+    user.MoveTo(EmptySpace);
+    user.MoveTo({20, 20});
+    EXPECT_TRUE(tooltipAfter(0.75s));
+}
+
+TEST_F(HoverTest, NoTooltipCoversTheFieldThatIsBeingTyped)
+{
+    Show(R"(IconButton { objectName: "button"; icon: "add"; tooltip: "Larger text" }
+            InputField { objectName: "field"; y: 90; width: 800 }
+            InputField { objectName: "farField"; y: 600; width: 800 })");
+    user.Click("field");
+    user.MoveTo(user.CentreOf(&Get("button")));
+    Advance(1s);
+    const QPointer tooltip = user.Visible<Tooltip>();
+    ASSERT_TRUE(tooltip);
+    EXPECT_FALSE(tooltip->IsShown());
+    EXPECT_FALSE(user.Sees("Larger text"));
+    Get<InputField>("farField").Select();
+    Frames(2);
+    EXPECT_TRUE(tooltip->IsShown()) << "a field that the tooltip leaves free";
+    EXPECT_TRUE(user.Sees("Larger text"));
 }
 
 TEST_F(HoverTest, NothingReactsToHoverOnATouchDevice)

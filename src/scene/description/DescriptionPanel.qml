@@ -8,7 +8,7 @@ SidePanel {
 
     objectName: "descriptionPanel"
     heading: view.title
-    contentHeight: text.height
+    contentHeight: text.height + view.anchors.bottomMargin
     maximumHeight: 460
     stackedHeight: 300
     actions: [
@@ -16,19 +16,23 @@ SidePanel {
         IconButton { id: larger; objectName: "largerText"; icon: "add"; iconColor: Theme.muted; tooltipId: TextId.LargerText }
     ]
 
-    ResizeGrip { id: grip; objectName: "descriptionGrip"; parent: panel; atLeft: panel.onRight }
+    // Towards the canvas, or where a right-to-left text ends.
+    ResizeGrip { id: grip; objectName: "descriptionGrip"; parent: panel; atLeft: panel.onRight || LayoutMirroring.enabled }
     data: ScalableWindow { dragEventObject: grip; minSize: Qt.size(360, 200); maxSize: Qt.size(1100, 900) }
 
     DescriptionView {
         id: view
 
-        anchors { fill: parent; leftMargin: Theme.gapLarge; rightMargin: Theme.gapSmall }
+        // The text stops above the grip, so that no line runs under it.
+        anchors { fill: parent; leftMargin: Theme.gapLarge; rightMargin: Theme.gapSmall; bottomMargin: grip.height - Theme.gapLarge }
         scrollView: scroll
 
         ScrollView {
             id: scroll
 
+            objectName: "descriptionScroll"
             anchors.fill: parent
+            scrollbar { thickness: 12; color: Theme.muted }
 
             RichLabel {
                 id: text

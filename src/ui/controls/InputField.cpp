@@ -59,11 +59,16 @@ void InputField::Set(const QString& text, bool notify)
 
 bool KeyboardFocus::IsTyping()
 {
+    return Field() != nullptr;
+}
+
+InputField* KeyboardFocus::Field()
+{
     for (auto* item = qobject_cast<QQuickItem*>(QGuiApplication::focusObject()); item; item = item->parentItem()) {
-        if (qobject_cast<InputField*>(item))
-            return item->isVisible();
+        if (auto* field = qobject_cast<InputField*>(item))
+            return field->isVisible() ? field : nullptr;
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace movra::ui

@@ -56,6 +56,8 @@ namespace KeyboardFocus {
 
 /// An input field has the keyboard. Nothing is stored, so a field that disappears cannot leave this set.
 bool IsTyping();
+/// The visible input field that has the keyboard, or none.
+InputField* Field();
 
 } // namespace KeyboardFocus
 

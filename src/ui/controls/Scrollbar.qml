@@ -5,6 +5,10 @@ import Movra.Ui
 ScrollbarBase {
     id: bar
 
+    /// The width of the handle, across the direction of scrolling.
+    property real thickness: 8
+    property color color: Theme.outline
+
     implicitWidth: 20
     implicitHeight: 20
     opacity: size < 1 ? 1 : 0
@@ -13,9 +17,9 @@ ScrollbarBase {
     Rectangle {
         x: bar.vertical ? (bar.width - width) / 2 : bar.handleStart
         y: bar.vertical ? bar.handleStart : (bar.height - height) / 2
-        width: bar.vertical ? 8 : bar.handleLength
-        height: bar.vertical ? bar.handleLength : 8
-        radius: 4
-        color: bar.pressed || bar.hovered ? Theme.muted : Theme.outline
+        width: bar.vertical ? bar.thickness : bar.handleLength
+        height: bar.vertical ? bar.handleLength : bar.thickness
+        radius: bar.thickness / 2
+        color: bar.pressed || bar.hovered ? Theme.muted : bar.color
     }
 }

@@ -10,6 +10,7 @@ FileBrowserWindow {
     filter: filterDropdown
     up: upButton
     submit: submitButton
+    name: nameField
 
     DialogFrame {
         width: 1200
@@ -60,6 +61,13 @@ FileBrowserWindow {
             }
 
             EmptyState { parent: list; anchors.centerIn: parent; visible: list.count === 0; icon: "folder_off" }
+        }
+        InputField {
+            id: nameField
+            objectName: "fileName"
+            visible: browser.namesFile
+            labelId: TextId.DialogFileName
+            Layout.fillWidth: true
         }
     }
 }

@@ -6,6 +6,21 @@
 
 namespace movra::ui {
 
+namespace {
+
+QString WithExtension(const QString& name, const QString& extension)
+{
+    return QFileInfo(name).suffix().isEmpty() ? name + extension : name;
+}
+
+} // namespace
+
+void FileBrowserWindow::Start()
+{
+    if (NamesFile())
+        _name->Select();
+}
+
 void FileBrowserWindow::Init()
 {
     _filter->SetOptions(FilterCaptions());
@@ -13,6 +28,11 @@ void FileBrowserWindow::Init()
     connect(_search, &InputField::ValueChanged, this, &FileBrowserWindow::Refresh);
     connect(_up, &Button::Clicked, this, [this] { Enter(QFileInfo(Folder()).path()); });
     connect(_submit, &Button::Clicked, this, &FileBrowserWindow::Submit);
+    if (NamesFile()) {
+        _name->SetTextWithoutNotify(WithExtension(*Data()->FileName, Data()->Filters.value(0).Extensions.value(0)));
+        connect(_name, &InputField::ValueChanged, this, &FileBrowserWindow::UpdateSubmit);
+        connect(_name, &InputField::Submitted, this, &FileBrowserWindow::Submit);
+    }
     Enter(QFileInfo(Data()->Directory).isDir() ? Data()->Directory : QDir::homePath());
 }
 
@@ -61,8 +81,16 @@ void FileBrowserWindow::Refresh()
     }
     _entries.SetRecords(records);
     _up->SetInteractable(!_folder.isRoot());
-    _submit->SetInteractable(Data()->PicksFolders || !_marked.isEmpty());
+    UpdateSubmit();
     emit Changed();
+}
+
+void FileBrowserWindow::UpdateSubmit()
+{
+    if (NamesFile())
+        _submit->SetInteractable(!_name->Text().trimmed().isEmpty());
+    else
+        _submit->SetInteractable(Data()->PicksFolders || !_marked.isEmpty());
 }
 
 void FileBrowserWindow::Tap(int row)
@@ -70,6 +98,8 @@ void FileBrowserWindow::Tap(int row)
     const auto record = _entries.Records().value(row);
     if (record["isFolder"].toBool())
         Enter(record["path"].toString());
+    else if (NamesFile())
+        _name->SetText(record["name"].toString());
     else
         Mark(row);
 }
@@ -84,20 +114,32 @@ void FileBrowserWindow::Mark(int row)
     Refresh();
 }
 
+QString FileBrowserWindow::NamedPath() const
+{
+    const QString extension = Data()->Filters.value(_filter->Value()).Extensions.value(0);
+    return _folder.filePath(WithExtension(_name->Text().trimmed(), extension));
+}
+
 void FileBrowserWindow::Submit()
 {
-    if (IsClosing())
+    if (IsClosing() || !_submit->IsInteractable())
         return;
     _submitted = true;
     Close();
-    Data()->Callback(_marked.isEmpty() ? QStringList{Folder()} : _marked);
+    if (NamesFile())
+        Data()->Callback({NamedPath()});
+    else
+        Data()->Callback(_marked.isEmpty() ? QStringList{Folder()} : _marked);
 }
 
 void FileBrowserWindow::Close()
 {
-    if (!_submitted && !IsClosing())
+    const bool cancelled = !_submitted && !IsClosing();
+    if (cancelled)
         core::Log::Print("Dialog cancelled");
     WindowBase::Close();
+    if (cancelled && Data()->AnswersCancel)
+        Data()->Callback({});
 }
 
 FileBrowserWindow* CreateFileBrowserWindow(WindowFactory& factory, FileBrowserData data)

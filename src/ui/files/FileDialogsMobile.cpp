@@ -11,23 +11,23 @@ namespace movra::ui {
 void FileDialogsMobile::OpenFilePanelAsync(const QString& title, const QString& directory,
                                            const ExtensionFilters& extensions, bool multiselect, PathsCallback callback)
 {
-    CreateFileBrowserWindow(_windowFactory, {.Title = title,
-                                             .Directory = directory,
-                                             .Filters = Normalized(extensions),
-                                             .Multiselect = multiselect,
-                                             .SubmitTextId = TextId::Select,
-                                             .Callback = std::move(callback)});
+    Show({.Title = title,
+          .Directory = directory,
+          .Filters = Normalized(extensions),
+          .Multiselect = multiselect,
+          .SubmitTextId = TextId::Select,
+          .Callback = std::move(callback)});
 }
 
 void FileDialogsMobile::OpenFolderPanelAsync(const QString& title, const QString& directory, bool multiselect,
                                              PathsCallback callback)
 {
-    CreateFileBrowserWindow(_windowFactory, {.Title = title,
-                                             .Directory = directory,
-                                             .PicksFolders = true,
-                                             .Multiselect = multiselect,
-                                             .SubmitTextId = TextId::Select,
-                                             .Callback = std::move(callback)});
+    Show({.Title = title,
+          .Directory = directory,
+          .PicksFolders = true,
+          .Multiselect = multiselect,
+          .SubmitTextId = TextId::Select,
+          .Callback = std::move(callback)});
 }
 
 void FileDialogsMobile::SaveFilePanelAsync(const QString& title, const QString& directory, const QString&,
@@ -38,11 +38,16 @@ void FileDialogsMobile::SaveFilePanelAsync(const QString& title, const QString& 
     const auto inFolder = [name, callback](const QStringList& folders) {
         callback(QDir(folders.first()).filePath(name));
     };
-    CreateFileBrowserWindow(_windowFactory, {.Title = title,
-                                             .Directory = directory,
-                                             .PicksFolders = true,
-                                             .SubmitTextId = TextId::Save,
-                                             .Callback = inFolder});
+    Show({.Title = title,
+          .Directory = directory,
+          .PicksFolders = true,
+          .SubmitTextId = TextId::Save,
+          .Callback = inFolder});
+}
+
+void FileDialogsMobile::Show(FileBrowserData data)
+{
+    CreateFileBrowserWindow(_windowFactory, std::move(data));
 }
 
 QString FileDialogsMobile::MakeFileName(const QDateTime& time, const ExtensionFilters& extensions)

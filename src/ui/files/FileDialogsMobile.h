@@ -7,6 +7,7 @@
 namespace movra::ui {
 
 class WindowFactory;
+struct FileBrowserData;
 
 /// The file dialogs of phones and tablets: a browser inside the application. For saving, the user picks only the
 /// folder.
@@ -25,7 +26,10 @@ public:
     /// The name of a file saved at that local time.
     static QString MakeFileName(const QDateTime& time, const ExtensionFilters& extensions);
 
-private:
+protected:
+    /// Opens the browser, as this platform's dialogs do.
+    virtual void Show(FileBrowserData data);
+
     WindowFactory& _windowFactory;
 };
 

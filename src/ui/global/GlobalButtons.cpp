@@ -10,6 +10,7 @@
 #include "ui/controls/Popup.h"
 #include "ui/global/TextIds.h"
 #include "ui/message/CustomWindow.h"
+#include "ui/windows/Window.h"
 
 #include <QQuickWindow>
 
@@ -63,11 +64,27 @@ void GlobalButtons::SetBackAvailable(bool isAvailable)
 void GlobalButtons::Tick()
 {
     // An Escape that closes an open list is spent on that. The list is gone by the frame in which the key shows.
-    if (Input::GetKeyDown(Qt::Key_Escape))
+    if (Input::GetKeyDown(Qt::Key_Escape)) {
         _isEscapeForPopup = _wasPopupFocused;
+        _escapeWindow = FocusedWindowClosedByEscape();
+        _isEscapeForWindow = _escapeWindow != nullptr;
+    }
     _wasPopupFocused = IsPopupFocused();
-    if (Input::GetKeyUp(Qt::Key_Escape) && !_isEscapeForPopup)
+    if (!Input::GetKeyUp(Qt::Key_Escape) || _isEscapeForPopup)
+        return;
+    if (!std::exchange(_isEscapeForWindow, false))
         Close();
+    else if (const auto window = std::exchange(_escapeWindow, nullptr); window && !window->IsClosing())
+        window->Close();
+}
+
+WindowBase* GlobalButtons::FocusedWindowClosedByEscape() const
+{
+    for (QQuickItem* item = _stage.Window().activeFocusItem(); item; item = item->parentItem()) {
+        if (auto* window = qobject_cast<WindowBase*>(item))
+            return window->ClosesOnEscape() && !window->IsClosing() ? window : nullptr;
+    }
+    return nullptr;
 }
 
 bool GlobalButtons::IsPopupFocused() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 namespace movra {
 class IDevice;
@@ -14,6 +15,7 @@ class SceneLoader;
 
 namespace movra::ui {
 
+class WindowBase;
 class WindowFactory;
 
 /// Gives the close button and the Escape key one meaning in every scene, and knows whether there is a way back.
@@ -41,6 +43,7 @@ signals:
 
 private:
     bool IsPopupFocused() const;
+    WindowBase* FocusedWindowClosedByEscape() const;
 
     WindowFactory& _windowFactory;
     core::SceneLoader& _sceneLoader;
@@ -51,6 +54,8 @@ private:
     bool _isBackAvailable = false;
     bool _wasPopupFocused = false;
     bool _isEscapeForPopup = false;
+    bool _isEscapeForWindow = false;
+    QPointer<WindowBase> _escapeWindow;
 };
 
 } // namespace movra::ui

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Async.h"
 #include "platform/runtime/Ownership.h"
+#include "ui/controls/InputField.h"
 #include "ui/util/Canvas.h"
 #include "ui/util/Extensions.h"
 #include "ui/util/PropertyTween.h"
@@ -65,6 +66,11 @@ void Tooltip::AdaptPosition()
     const QRectF rect =
         Place(Extensions::GetGlobalRect(*this).size(), Canvas::Pointer(), Extensions::GetGlobalRect(Canvas::Of(*this)));
     setPosition(parentItem()->mapFromScene(rect.topLeft()));
+    // Nothing may cover what is being typed.
+    const InputField* const field = KeyboardFocus::Field();
+    const bool shown = !field || !rect.intersects(Extensions::GetGlobalRect(*field));
+    if (std::exchange(_shown, shown) != shown)
+        emit ShownChanged();
 }
 
 void Tooltip::Start()

@@ -11,11 +11,14 @@ class Tooltip : public Widget
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString label READ Label NOTIFY LabelChanged)
+    Q_PROPERTY(bool shown READ IsShown NOTIFY ShownChanged)
 
 public:
     explicit Tooltip(QQuickItem* parent = nullptr);
 
     const QString& Label() const { return _label; }
+    /// False while it would cover the input field that has the keyboard. It lives on, to follow the pointer.
+    bool IsShown() const { return _shown; }
     void ChangeLabel(const QString& text);
     /// Fades out and ends; a second call does nothing.
     void Destroy();
@@ -25,6 +28,7 @@ public:
 
 signals:
     void LabelChanged();
+    void ShownChanged();
 
 protected:
     void Start() override;
@@ -36,6 +40,7 @@ private:
 
     QString _label;
     bool _doomed = false;
+    bool _shown = true;
 };
 
 } // namespace movra::ui

@@ -7,12 +7,13 @@ Tooltip {
     width: text.width + 2 * Theme.gap
     height: text.height + 20
 
-    Rectangle { anchors.fill: parent; radius: 10; color: Theme.ink }
+    Rectangle { anchors.fill: parent; visible: tooltip.shown; radius: 10; color: Theme.ink }
     TextMetrics { id: ruler; font: text.font; text: tooltip.label }
     Label {
         id: text
         anchors.centerIn: parent
         width: Math.min(560, Math.ceil(ruler.advanceWidth) + 2)
+        visible: tooltip.shown
         text: tooltip.label
         color: Theme.inverse
         font.pixelSize: 22

@@ -1,6 +1,7 @@
 #include "ui/tooltips/TooltipTrigger.h"
 
 #include "core/texts/TextFieldData.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/FrameLoop.h"
 #include "ui/util/UIRaycast.h"
 
@@ -64,6 +65,13 @@ void TooltipTrigger::Tick()
     // With touch input the trigger only supplies the accessible name of its control.
     if (_touchDevice)
         return;
+    // A press is an answer to what the tooltip would tell: it goes, and waits until the pointer has left the control.
+    const bool pressed = Input::GetMouseButtonDown(Qt::LeftButton) || Input::GetMouseButtonDown(Qt::RightButton)
+                         || Input::GetMouseButtonDown(Qt::MiddleButton);
+    if (pressed && IsTargetUnderMouse()) {
+        Clear();
+        _pressedSinceEnter = true;
+    }
     if (_delayTimer > 0) {
         _delayTimer -= FrameLoop::Instance().DeltaTime();
         if (_delayTimer <= 0 && IsTargetUnderMouse())
@@ -74,9 +82,16 @@ void TooltipTrigger::Tick()
         Clear();
 }
 
+void TooltipTrigger::OnPointerEnter()
+{
+    if (!_pressedSinceEnter)
+        _delayTimer = POPUP_DELAY;
+}
+
 void TooltipTrigger::OnDisable()
 {
     HoverComponent::OnDisable();
+    _pressedSinceEnter = false;
     Clear();
 }
 

@@ -36,7 +36,8 @@ protected:
     void Tick() override;
     void OnDisable() override;
     void OnDestroy() override { Clear(); }
-    void OnPointerEnter() override { _delayTimer = POPUP_DELAY; }
+    void OnPointerEnter() override;
+    void OnPointerExit() override { _pressedSinceEnter = false; }
 
 private:
     void SetTextId(int textId);
@@ -48,6 +49,7 @@ private:
     int _id = -1;
     bool _useTranslatedText = true;
     double _delayTimer = 0;
+    bool _pressedSinceEnter = false;
     QPointer<Tooltip> _activeTooltip;
 };
 

@@ -25,6 +25,8 @@ public:
     /// May be called again while the window is closing, and then raises `OnClose` again.
     Q_INVOKABLE virtual void Close();
     bool IsClosing() const { return _closing; }
+    /// Whether an Escape pressed while the focus is inside closes it, instead of doing what Escape does elsewhere.
+    virtual bool ClosesOnEscape() const { return false; }
     QQuickItem* Blocker() const { return _blocker; }
 
 signals:

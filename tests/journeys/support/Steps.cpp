@@ -1,9 +1,6 @@
 #include "tests/journeys/support/Steps.h"
 
-#include "ui/files/FileDialogsDesktop.h"
-
 #include <QDir>
-#include <QQuickWindow>
 
 namespace movra::test {
 
@@ -17,10 +14,9 @@ void ChooseResultsFolder(User& user, const QString& folder)
 {
     QDir().mkpath(folder);
     user.Click("chooseResultsFolder");
-    // Qt's own dialog lies outside the canvas.
-    QQuickItem* const window = user.Find<ui::DesktopDialogWindow>()->window()->contentItem();
-    user.Click(user.Find(QDir(folder).dirName(), window));
-    user.Click(user.Find("Select", window));
+    user.Click(QDir(folder).dirName());
+    user.Click("submit");
+    user.WaitUntilGone("submit");
     user.Find(folder);
 }
 
