@@ -132,7 +132,7 @@ void PdfTrialListener::ExportAndShow()
     if (!_enteredEmail.isEmpty()) {
         const QString text = TextFieldData::GetText(TextId::TestResults);
         // The loader outlives this scene, and so must the sending.
-        Spawn(_sceneLoader, core::EmailSender::SendMessage(text, text, _enteredEmail, {path}));
+        Spawn(_sceneLoader, core::EmailSender::SendMessageOrWarn(text, text, _enteredEmail, {path}));
     }
     _fileOpener->OpenFile(path);
 }
