@@ -15,6 +15,7 @@
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Toggle.h"
 #include "ui/files/FileDialogsDesktop.h"
+#include "ui/tooltips/Tooltip.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -423,6 +424,10 @@ TEST_F(SlidesJourney, DrawingFreezesTheSceneAndGivesItBack)
     user().Click("undo");
     EXPECT_EQ(stage().Grab().pixelColor(400, 243), QColor("#DC2626"));
     user().Click("redo");
+    // With nothing left to redo, the greyed-out button says why.
+    user().MoveTo(user().CentreOf(user().Find("redo")));
+    Advance(0.6s);
+    EXPECT_EQ(user().Find<ui::Tooltip>()->property("label").toString(), "Nothing to redo: no stroke has been undone");
     user().Click("clearDrawing");
     user().Click("Yes");
     user().WaitUntilGone("Yes");
