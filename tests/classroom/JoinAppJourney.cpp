@@ -5,6 +5,7 @@
 #include "platform/runtime/Ownership.h"
 #include "tests/classroom/support/Peer.h"
 #include "tests/ui/support/InterfaceFixture.h"
+#include "ui/theme/Theme.h"
 
 namespace movra::classroom {
 namespace {
@@ -101,7 +102,15 @@ TEST_F(JoinAppJourney, AStudentJoinsAnswersAndSeesTheScore)
 
     host.SendMessage(QuizCorrectQuestionMessage{0});
     EXPECT_TRUE(user.Sees("Crankshaft", user.Find("check")->parentItem()));
-    user.Screenshot("join-question");
+    // The student's own wrong choice is told as plainly as the right answer.
+    EXPECT_TRUE(user.Sees("Camshaft", user.Find("close")->parentItem()));
+    const QImage revealed = user.Screenshot("join-question");
+    const auto cardColour = [&](const char* answer) {
+        return revealed.pixelColor(user.CentreOf(user.Find(answer)->parentItem()));
+    };
+    EXPECT_EQ(cardColour("Crankshaft"), ui::Theme::Positive());
+    EXPECT_EQ(cardColour("Camshaft"), ui::Theme::Negative());
+    EXPECT_EQ(cardColour("Piston"), ui::Theme::Card());
 
     host.SendMessage(QuizResultsMessage{80, 3675.9f});
     user.Find("61:15");

@@ -191,8 +191,10 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     EXPECT_EQ(body.count("class=\"data-row\""), 30);
 
     server.Stop();
-    AllowWarning("Email has incorrect format");
     user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "no address");
+    // The refusal is handled, so it is said as it is, not as a failure that nobody caught.
+    EXPECT_TRUE(RunUntil([] { return CountLogged("Email has incorrect format") == 1; }));
+    EXPECT_EQ(CountLogged("Unhandled error"), 0);
     user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "teacher@example.org");
     EXPECT_TRUE(RunUntil([] { return CountLogged("Failed email send") == 1; }));
     EXPECT_EQ(mailsSent, 1);

@@ -58,7 +58,7 @@ TEST_F(ConnectionJourney, AFirstStartOnlineKeepsWhatAStartWithoutTheServicesNeed
         EXPECT_TRUE(RunUntil([&] { return WriteJson(server.Events()).contains(event); })) << event;
     AwaitLocalCopies();
     user().MoveTo(user().CentreOf(user().Find("onlineModeToggle")));
-    user().Find("Online. Click to work offline");
+    user().Find("Online. Click to restart and work offline");
     Advance(0.5s);
     user().Screenshot("connection-online");
 

@@ -2,6 +2,7 @@
 #include "content/connectivity/ConnectivityManager.h"
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
+#include "guidance/rating/TextIds.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Outline.h"
@@ -10,10 +11,13 @@
 #include "scene/parts/ObjectCollidersController.h"
 #include "scene/parts/ObjectsList.h"
 #include "scene/parts/SelectionController.h"
+#include "scene/toolbars/TextIds.h"
 #include "tests/content/support/ContentTool.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "tests/platform/support/GltfBuilder.h"
+#include "ui/controls/Toggle.h"
+#include "ui/tooltips/Tooltip.h"
 
 #include <QFont>
 #include <QSignalSpy>
@@ -275,6 +279,38 @@ TEST_F(CourseSceneJourney, ASkinnedModelOpensWholeInTheMiddleAndIsHitWhereItIsDr
     };
     EXPECT_TRUE(hits({-0.25, 1.5, 0}));
     EXPECT_FALSE(hits({0.75, 1.5, 0}));
+}
+
+TEST_F(CourseSceneJourney, TheCourseBarSaysWhatEachIconDoesInEveryLanguageAndSize)
+{
+    const auto tooltipOf = [&](const char* name) {
+        user().MoveTo(user().CentreOf(user().Find(name)));
+        Advance(0.6s);
+        return user().Find<ui::Tooltip>()->property("label").toString();
+    };
+    for (const QString language : {"en", "ar", "ru", "kk"}) {
+        Start(language);
+        OpenCourse(Sample::Gearbox);
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            stage().Window().resize(size);
+            Frames(3);
+            const QString suffix = QString("-%1-%2").arg(language).arg(size.width());
+
+            // The catalogue's star keeps the favourites; rating has an icon of its own.
+            EXPECT_FALSE(user().Sees("star_border", user().Find("rateCourse")));
+            EXPECT_EQ(tooltipOf("rateCourse"), core::TextFieldData::GetText(TextId::RateThisCourse));
+            EXPECT_EQ(tooltipOf("clearCache"), core::TextFieldData::GetText(TextId::ManageCache));
+            user().Screenshot("course-bar" + suffix);
+
+            // While the parts move, the toggles that would move them are greyed out and say so.
+            user().Click("assemblyLeft");
+            EXPECT_EQ(tooltipOf("interactionLeft"), core::TextFieldData::GetText(TextId::WaitWhilePartsMove));
+            user().Screenshot("course-parts-moving" + suffix);
+            ASSERT_TRUE(RunUntil([&] { return static_cast<ui::Toggle*>(user().Find("assemblyLeft"))->IsUsable(); }));
+            user().Click("assemblyLeft");
+            ASSERT_TRUE(RunUntil([&] { return static_cast<ui::Toggle*>(user().Find("assemblyLeft"))->IsUsable(); }));
+        }
+    }
 }
 
 TEST_F(CourseSceneJourney, InArabicThePanelsKeepTheirSides)

@@ -2,6 +2,8 @@
 #include "core/scenes/PreSceneClose.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/settings/ILocalSettings.h"
+#include "core/texts/TextFieldData.h"
+#include "exercises/feedback/TextIds.h"
 #include "exercises/labels/TrialLabelsItem.h"
 #include "exercises/select/TrialSelect.h"
 #include "platform/runtime/Async.h"
@@ -16,10 +18,13 @@
 #include "tests/journeys/support/Examinee.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "ui/theme/Theme.h"
+#include "ui/util/Extensions.h"
 #include "ui/util/Random.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <gmock/gmock.h>
@@ -182,6 +187,49 @@ TEST_F(ExercisesJourney, ASecondPressOnConfirmIsNoAnswerToTheNextPart)
     user().Click("confirmPart");
     EXPECT_TRUE(user().Sees("2/12"));
     EXPECT_THAT(RestartWithReport(), HasSubstr("Correct answers: 100%"));
+}
+
+TEST_F(ExercisesJourney, TheVerdictIsASolidCardForTheWholeOfItsTimeInEveryLanguageAndSize)
+{
+    // The colour of the card beside its word, in the window's picture of this moment.
+    const auto cardColour = [&](const QString& name) {
+        const QRectF card = ui::Extensions::GetGlobalRect(*user().Find("answerVerdict"));
+        const QImage picture = user().Screenshot(name);
+        return picture.pixelColor(QPointF(card.left() + 6, card.center().y()).toPoint());
+    };
+    for (const QString language : {"en", "ar", "ru", "kk"}) {
+        Start(language);
+        Open(Sample::Engine);
+        Begin("selectTrial");
+        const QString first = AskedPart();
+        QStringList wrong;
+        for (const auto* part : Parts())
+            if (part->Data.name != first && wrong.size() < 2)
+                wrong.append(part->Data.name);
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            stage().Window().resize(size);
+            Advance(0.5s);
+            const QString suffix = QString("-%1-%2").arg(language).arg(size.width());
+
+            // A part that was not chosen before, since a second click would only let go of it.
+            user().Click(PixelOnPart(wrong.takeFirst()));
+            user().Click("confirmPart");
+            Advance(0.05s);
+            EXPECT_EQ(cardColour("exercise-verdict-coming" + suffix), ui::Theme::Negative()) << "it does not fade in";
+            const QQuickItem* word = user().Find(core::TextFieldData::GetText(TextId::FeedbackWrong));
+            EXPECT_GE(word->property("font").value<QFont>().pixelSize(), 44);
+            EXPECT_EQ(word->property("color").value<QColor>(), QColor(Qt::white));
+            Advance(1.3s);
+            EXPECT_EQ(cardColour("exercise-verdict-going" + suffix), ui::Theme::Negative()) << "nor out";
+            Advance(0.5s);
+            EXPECT_FALSE(user().Sees("answerVerdict"));
+        }
+        user().Click(PixelOnPart(first));
+        user().Click("confirmPart");
+        Advance(0.3s);
+        EXPECT_EQ(cardColour("exercise-verdict-right-" + language), ui::Theme::Positive());
+        EXPECT_TRUE(user().Sees(core::TextFieldData::GetText(TextId::FeedbackRight)));
+    }
 }
 
 TEST_F(ExercisesJourney, LabelsLeaveTheStripWhenTheyAreDroppedOnTheirPart)

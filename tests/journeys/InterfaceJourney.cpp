@@ -1,5 +1,8 @@
+#include "content/connectivity/TextIds.h"
+#include "core/files/DirectoryPath.h"
 #include "core/settings/ILocalSettings.h"
 #include "core/texts/TextFieldData.h"
+#include "guidance/settings/TextIds.h"
 #include "tests/journeys/support/Journey.h"
 #include "tests/platform/support/StandIn.h"
 #include "ui/controls/InputField.h"
@@ -55,6 +58,54 @@ TEST_F(InterfaceJourney, TheSystemButtonsOpenOneWindowEachAndTheirTooltipsNameTh
     user().Screenshot("interface-about");
     user().Click(Outside);
     user().WaitUntilGone("AppWindow");
+}
+
+TEST_F(InterfaceJourney, TheSystemScreensExplainThemselvesInEveryLanguageAndSize)
+{
+    const auto shownText = [&](const char* name) { return user().Find(name)->property("text").toString(); };
+    const auto tooltipText = [&] { return user().Find<ui::Tooltip>()->property("label").toString(); };
+    const auto hover = [&](const char* name) {
+        user().MoveTo(user().CentreOf(user().Find(name)));
+        Advance(0.6s);
+    };
+    for (const QString language : {"en", "ar", "ru", "kk"}) {
+        Start(language);
+        // An Arabic folder name comes first, and still the path reads from left to right.
+        if (language == "ar")
+            core::DirectoryPath::ResultPath.SetValue("~/سطح المكتب/");
+        const QString noConnection = core::TextFieldData::GetText(TextId::OfflineNoConnection);
+        const QString devModeOnly = core::TextFieldData::GetText(TextId::FrameRateNeedsDeveloperMode);
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            stage().Window().resize(size);
+            Frames(3);
+            const QString suffix = QString("-%1-%2").arg(language).arg(size.width());
+
+            // Without a connection the switch is dimmed, and says that a press leaves the program offline.
+            hover("onlineModeToggle");
+            EXPECT_EQ(tooltipText(), noConnection);
+            user().Screenshot("interface-online" + suffix);
+
+            user().Click("aboutButton");
+            EXPECT_TRUE(shownText("aboutLicence").contains(ui::AppWindow::Licence()));
+            EXPECT_TRUE(user().Sees(core::TextFieldData::GetText(TextId::AboutNoWarranty)));
+            EXPECT_TRUE(shownText("aboutSource").contains(ui::AppWindow::SourceUrl()));
+            Advance(0.3s);
+            user().Screenshot("interface-about" + suffix);
+            user().Click("closeButton");
+            user().WaitUntilGone("aboutLicence");
+
+            // Outside developer mode the frame rate is never shown, so its switch is greyed out and says why.
+            user().Click("settingsToggle");
+            auto& showFps = static_cast<ui::Toggle&>(*user().Find("showFps"));
+            EXPECT_FALSE(showFps.IsUsable());
+            EXPECT_TRUE(showFps.IsOn()) << "the stored setting stays as it was";
+            hover("showFps");
+            EXPECT_EQ(tooltipText(), devModeOnly);
+            user().Screenshot("interface-settings" + suffix);
+            user().Click("closeButton");
+            user().WaitUntilGone("showFps");
+        }
+    }
 }
 
 TEST_F(InterfaceJourney, TheSoundIsMutedUnderItsSlider)

@@ -34,6 +34,9 @@ protected:
 TEST_F(SettingsJourney, ChangesActAtOnceAndSurviveARestart)
 {
     Start();
+    // The frame rate can be switched off only where it is shown.
+    user().DoubleClick(user().CentreOf(user().Find("devModeSpot")));
+    user().Find("60 FPS");
     const QByteArray stored = ReadFile(DataPath("user.cfg"));
     Click({"settingsToggle", "generalSettings"});
     EXPECT_FALSE(user().Sees("Background of the model"));
@@ -46,6 +49,7 @@ TEST_F(SettingsJourney, ChangesActAtOnceAndSurviveARestart)
     DragSlider("voiceVolume", -200);
     user().Screenshot("settings-output");
     Click({"generalSettings", "showFps"});
+    user().WaitUntilGone("60 FPS");
     ChooseResultsFolder(user(), TempPath("Class 7b"));
     user().Click(QPoint(60, 400));
     user().WaitUntilGone("generalSettings");

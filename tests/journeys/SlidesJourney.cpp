@@ -445,6 +445,10 @@ TEST_F(SlidesJourney, DrawingFreezesTheSceneAndGivesItBack)
     user().Click("undo");
     EXPECT_EQ(stage().Grab().pixelColor(400, 243), QColor("#DC2626"));
     user().Click("redo");
+    // With nothing left to redo, the greyed-out button says why.
+    user().MoveTo(user().CentreOf(user().Find("redo")));
+    Advance(0.6s);
+    EXPECT_EQ(user().Find<ui::Tooltip>()->property("label").toString(), "Nothing to redo: no stroke has been undone");
     user().Click("clearDrawing");
     user().Click("Yes");
     user().WaitUntilGone("Yes");

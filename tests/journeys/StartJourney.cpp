@@ -20,11 +20,13 @@ namespace movra::test {
 
 using namespace core;
 using testing::HasSubstr;
+using testing::Not;
 
 using StartJourney = Journey;
 
 TEST_F(StartJourney, TheFirstStartAsksForALanguageOnce)
 {
+    ForgetTutorials();
     Launch();
     user().Find("Choose your language");
     EXPECT_TRUE(user().Visible<ui::LoadingWindow>());
@@ -35,6 +37,13 @@ TEST_F(StartJourney, TheFirstStartAsksForALanguageOnce)
     user().Click("Применить и перезагрузить");
     WaitForReload();
     EXPECT_EQ(CountLogged("Can't load title from web or disk, switching to autonomous mode"), 1);
+    // Offline on a fresh home nothing has gone wrong, so the log holds no error, and what is merely unknown is said
+    // once.
+    const QString log = QString::fromUtf8(ReadFile(FileSerializer::LogPath()));
+    EXPECT_THAT(log.toStdString(), HasSubstr("TutorialsProgress.json not found!"));
+    EXPECT_EQ(log.split('\n').filter("[Error]"), QStringList());
+    EXPECT_THAT(log.toStdString(), Not(HasSubstr("Unhandled")));
+    EXPECT_EQ(log.count("The e-mail addresses are not known"), 1);
 
     Restart();
     EXPECT_TRUE(AppData::IsInAutonomousMode());

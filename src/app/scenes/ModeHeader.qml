@@ -73,7 +73,8 @@ Toolbar {
     }
     IconToggle {
         objectName: "rateCourse"
-        icon: "star_border"
+        // Not a star, which stands for the favourites in the catalogue.
+        icon: "rate_review"
         tooltipId: TextId.RateThisCourse
 
         RateUsToggle {}

@@ -19,8 +19,8 @@ ModeScene {
     Feature { id: description; name: "description"; icon: "subject"; tooltipId: TextId.ShowDescription; sided: true; startsOn: true }
     Feature { id: objects; name: "objects"; icon: "format_list_bulleted"; tooltipId: TextId.ShowParts; sided: true }
     Feature { id: annotations; name: "annotations"; icon: "label"; tooltipId: TextId.ShowAnnotations }
-    Feature { id: assembly; name: "assembly"; icon: "open_with"; tooltipId: TextId.TakeModelApart }
-    Feature { id: interaction; name: "interaction"; icon: "back_hand"; tooltipId: TextId.MovePartsByHand }
+    Feature { id: assembly; name: "assembly"; icon: "open_with"; tooltipId: TextId.TakeModelApart; disabledTooltipId: TextId.WaitWhilePartsMove }
+    Feature { id: interaction; name: "interaction"; icon: "back_hand"; tooltipId: TextId.MovePartsByHand; disabledTooltipId: TextId.WaitWhilePartsMove }
     Feature { id: test; name: "test"; icon: "quiz"; tooltipId: TextId.OpenTests }
     Feature { id: draw; name: "draw"; icon: "draw"; tooltipId: TextId.DrawOverScene }
 

@@ -9,9 +9,10 @@ void AnswerOption::SetText(int id, const QString& text)
     emit Changed();
 }
 
-void AnswerOption::SetCorrect()
+void AnswerOption::Reveal(bool isCorrect)
 {
-    _correct = true;
+    _correct = isCorrect;
+    _revealed = true;
     emit Changed();
 }
 

@@ -12,11 +12,13 @@ class AnswerOption : public ui::Button
     Q_PROPERTY(QString answer MEMBER _text NOTIFY Changed)
     Q_PROPERTY(bool chosen MEMBER _chosen NOTIFY Changed)
     Q_PROPERTY(bool correct MEMBER _correct NOTIFY Changed)
+    /// The host has told the right answer, so a chosen option that is not it was wrong.
+    Q_PROPERTY(bool revealed MEMBER _revealed NOTIFY Changed)
 
 public:
     void SetText(int id, const QString& text);
     void EnableAnswer(bool enable) { SetInteractable(enable); }
-    void SetCorrect();
+    void Reveal(bool isCorrect);
     int AnswerID() const { return _id; }
 
 signals:
@@ -30,6 +32,7 @@ private:
     QString _text;
     bool _chosen = false;
     bool _correct = false;
+    bool _revealed = false;
 };
 
 } // namespace movra::classroom

@@ -53,7 +53,8 @@ void StudentQuestionView::ShowCorrectAnswer(int id)
     const auto option = std::ranges::find(_options, id, &AnswerOption::AnswerID);
     if (option == _options.end())
         return;
-    (*option)->SetCorrect();
+    for (AnswerOption* each : _options)
+        each->Reveal(each == *option);
     EnableAnswer(false);
 }
 

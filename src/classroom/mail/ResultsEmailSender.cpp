@@ -24,8 +24,8 @@ Task<> Send(EmailReport report)
 {
     const QString html = ReportHtml(report);
     Log::Print(html);
-    Task<> sending = core::EmailSender::SendMessage(core::TextFieldData::GetText(TextId::TestResults), html,
-                                                    report.ReceiverEmail, {}, ReportOutcome);
+    Task<> sending = core::EmailSender::SendMessageOrWarn(core::TextFieldData::GetText(TextId::TestResults), html,
+                                                          report.ReceiverEmail, {}, ReportOutcome);
     co_await sending;
     Log::Print("Sent email");
 }

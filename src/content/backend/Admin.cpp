@@ -38,7 +38,10 @@ Task<> Admin::Test()
     } catch (const OperationCancelled&) {
         throw;
     } catch (const Error& error) {
-        core::Log::PrintError("The administrators are not known: " + error.Message());
+        // Without the remote configuration this is the usual case, and every soft restart would say it again.
+        static bool isSaid = false;
+        if (!std::exchange(isSaid, true))
+            core::Log::Print("The administrators are not known: " + error.Message());
     }
 }
 

@@ -61,6 +61,18 @@ Task<> EmailSender::SendMessage(QString title, QString message, QString receiver
         messageSent(failure.isEmpty());
 }
 
+Task<> EmailSender::SendMessageOrWarn(QString title, QString message, QString receiverEmail,
+                                      QStringList attachmentPaths, std::function<void(bool)> messageSent)
+{
+    try {
+        co_await SendMessage(title, message, receiverEmail, attachmentPaths, messageSent);
+    } catch (const Error& error) {
+        Log::PrintWarning(error.Message());
+        if (messageSent)
+            messageSent(false);
+    }
+}
+
 bool EmailSender::IsValidEmail(const QString& email)
 {
     static const QString atom = R"([A-Za-z0-9!#$%&'*+/=?^_`{|}~\x{80}-\x{10FFFF}-]+)";

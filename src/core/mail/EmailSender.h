@@ -16,6 +16,10 @@ public:
     /// attachment. How the sending went is told to `messageSent` and the log.
     static Task<> SendMessage(QString title, QString message, QString receiverEmail, QStringList attachmentPaths = {},
                               std::function<void(bool)> messageSent = {});
+    /// The same for a caller that does not wait for it: a message that can't be built is logged as a warning, with
+    /// the reason alone, since nothing is left unhandled, and counts as not sent.
+    static Task<> SendMessageOrWarn(QString title, QString message, QString receiverEmail,
+                                    QStringList attachmentPaths = {}, std::function<void(bool)> messageSent = {});
 
     /// True for a bare address: no display name, angle brackets or surrounding blanks.
     static bool IsValidEmail(const QString& email);

@@ -35,17 +35,26 @@ UiAnimation {
 
         anchors.fill: parent
 
-        Rectangle {
+        // A solid card that can be read from the back of a classroom: it slides in and out, but never fades.
+        Item {
+            objectName: "answerVerdict"
             anchors.horizontalCenter: parent.horizontalCenter
             y: verdict.restingY[verdict.animatorState] - 24 * (1 - verdict.presence)
-            width: word.implicitWidth + 96
-            height: 72
-            radius: height / 2
-            color: verdict.background
-            opacity: verdict.presence
-            visible: verdict.presence > 0
+            width: word.implicitWidth + 4 * Theme.gapLarge
+            height: word.implicitHeight + 2 * Theme.gapLarge
+            visible: verdict.animatorState !== "Idle"
 
-            Heading { id: word; anchors.centerIn: parent; text: verdict.text; color: Theme.inverse }
+            Shadow { anchors.fill: parent; radius: Theme.radius; blur: 24; offset: 6; color: Qt.alpha(Theme.ink, 0.3) }
+            Rectangle { anchors.fill: parent; radius: Theme.radius; color: verdict.background }
+            Heading {
+                id: word
+
+                anchors.centerIn: parent
+                text: verdict.text
+                color: Theme.inverse
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.Bold
+            }
         }
     }
 }

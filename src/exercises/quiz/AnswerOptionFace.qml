@@ -2,7 +2,8 @@ import QtQuick
 import Movra.Ui
 import Movra.Exercises
 
-/// The card of an answer option, which bounces when it is the right one.
+/// The card of an answer option, which bounces when it is the right one and then turns solid green with large white
+/// text, to be read from the back of a classroom.
 Item {
     id: face
 
@@ -21,9 +22,7 @@ Item {
 
     ControlFace {
         control: face.option
-        restColor: face.correct ? Theme.positiveSoft : Theme.card
-        border.width: face.correct ? 4 : 0
-        border.color: Theme.positive
+        restColor: face.correct ? Theme.positive : Theme.card
     }
 
     Rectangle {
@@ -34,7 +33,7 @@ Item {
         width: 56
         height: 56
         radius: 28
-        color: face.correct ? Theme.positive : face.incorrect ? Theme.negativeSoft : face.option.numberColor
+        color: face.correct ? Theme.inverse : face.incorrect ? Theme.negativeSoft : face.option.numberColor
 
         Heading {
             anchors.centerIn: parent
@@ -43,7 +42,7 @@ Item {
             color: Theme.inverse
             font.pixelSize: 28
         }
-        Icon { objectName: "correctMark"; anchors.centerIn: parent; visible: face.correct; name: "check"; color: Theme.inverse }
+        Icon { objectName: "correctMark"; anchors.centerIn: parent; visible: face.correct; name: "check"; color: Theme.positive }
         Icon { objectName: "incorrectMark"; anchors.centerIn: parent; visible: face.incorrect; name: "close"; color: Theme.negative }
     }
 
@@ -53,11 +52,11 @@ Item {
         anchors { left: parent.left; right: parent.right; margins: Theme.gap; leftMargin: Theme.gap + (face.stacked ? 0 : face.discRoom) }
         anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: face.stacked ? face.discRoom / 2 : 0 }
         text: face.option.answer
-        color: face.incorrect ? Theme.muted : Theme.ink
+        color: face.correct ? Theme.inverse : face.incorrect ? Theme.muted : Theme.ink
         wrapMode: Text.Wrap
         horizontalAlignment: face.stacked ? Text.AlignHCenter : Text.AlignLeft
-        font.pixelSize: face.width < 280 ? Theme.fontSmall : 26
-        font.weight: Font.Medium
+        font.pixelSize: face.correct ? Theme.fontTitle : face.width < 280 ? Theme.fontSmall : 26
+        font.weight: face.correct ? Font.Bold : Font.Medium
     }
 
     ItemJumpAnimation {}

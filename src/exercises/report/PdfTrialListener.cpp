@@ -36,17 +36,11 @@ QString FolderOf(const QString& path)
 /// Tells of a mail that was refused before it left as well as of one that failed on the way.
 Task<> MailReport(QString receiver, QString path)
 {
-    const auto failed = [folder = FolderOf(path)] { emit PdfTrialListener::Events().OnMailFailed(folder); };
     const QString text = TextFieldData::GetText(TextId::TestResults);
-    try {
-        co_await core::EmailSender::SendMessage(text, text, receiver, {path}, [failed](bool sent) {
-            if (!sent)
-                failed();
-        });
-    } catch (...) {
-        failed();
-        throw;
-    }
+    co_await core::EmailSender::SendMessageOrWarn(text, text, receiver, {path}, [folder = FolderOf(path)](bool sent) {
+        if (!sent)
+            emit PdfTrialListener::Events().OnMailFailed(folder);
+    });
 }
 
 } // namespace

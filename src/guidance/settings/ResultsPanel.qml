@@ -16,7 +16,8 @@ ResultsView {
 
         width: parent.width
         textId: TextId.ResultsFolder
-        hint: view.savePath
+        // A path reads from left to right in every language.
+        hint: "\u200e" + view.savePath
 
         Button { id: choose; objectName: "chooseResultsFolder"; icon: "folder_open"; textId: TextId.ChooseResultsFolder }
     }

@@ -8,6 +8,13 @@ SettingsRow {
 
     readonly property alias toggle: toggle
     property alias toggleName: toggle.objectName
+    /// Why the switch is greyed out, while it is.
+    property int disabledReasonId: -1
 
-    Switch { id: toggle; Accessible.name: row.text }
+    Switch {
+        id: toggle
+
+        Accessible.name: row.text
+        TooltipTrigger { enabled: !toggle.usable; textId: row.disabledReasonId }
+    }
 }

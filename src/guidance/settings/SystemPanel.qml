@@ -38,7 +38,14 @@ SystemView {
 
             BackgroundPicker { id: backgrounds; raised: false; enabled: available; opacity: available ? 1 : Theme.disabledOpacity }
         }
-        SettingsSwitch { id: fps; toggleName: "showFps"; textId: TextId.ShowFrameRate; hintId: TextId.ShowFrameRateHint }
+        SettingsSwitch {
+            id: fps
+
+            toggleName: "showFps"
+            textId: TextId.ShowFrameRate
+            hintId: TextId.ShowFrameRateHint
+            disabledReasonId: TextId.FrameRateNeedsDeveloperMode
+        }
         SettingsSwitch { id: hotKeys; toggleName: "consoleHotKeys"; textId: TextId.ConsoleHotKeys; hintId: TextId.ConsoleHotKeysHint }
         SettingsRow {
             textId: TextId.LogConsole

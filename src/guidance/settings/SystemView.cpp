@@ -1,6 +1,7 @@
 #include "guidance/settings/SystemView.h"
 
 #include "content/cache/LocalDataValidator.h"
+#include "core/config/AppData.h"
 #include "core/console/Console.h"
 #include "core/localization/ILocalizationSettings.h"
 #include "core/scenes/SceneLoader.h"
@@ -47,6 +48,8 @@ void SystemView::Init()
     Data()->SetActiveLanguage(_localizationSettings->SelectedLocale().Name);
     Data()->SetBetaFeatures(_localSettings->IsBetaFeaturesEnabled());
     _fpsToggle->SetIsOnWithoutNotify(_localSettings->IsFPSDisplayEnabled());
+    // Only developer mode shows the frame rate, so elsewhere the switch would seem to do nothing.
+    _fpsToggle->SetInteractable(core::AppData::IsDevMode);
     ShowLanguages(_localizationSettings->AvailableLocales());
 
     connect(_fpsToggle, &ui::Toggle::ValueChanged, _localSettings, &ILocalSettings::EnableFPSDisplay);

@@ -23,6 +23,7 @@ class WindowFactory;
 namespace movra::guidance {
 
 /// The settings panel for the language, the frame-rate display, the console and a course's viewport.
+/// The frame-rate switch can be changed in developer mode only, where the rate is shown.
 class SystemView : public ui::View<SystemData>
 {
     Q_OBJECT

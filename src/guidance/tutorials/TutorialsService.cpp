@@ -5,6 +5,7 @@
 #include "core/log/Log.h"
 #include "guidance/tutorials/TutorialController.h"
 #include "platform/runtime/Ownership.h"
+#include "platform/system/Files.h"
 
 namespace movra::guidance {
 
@@ -25,7 +26,11 @@ Task<> TutorialsService::LoadFinishedTutorials()
         const QString text = co_await FileHandler::ReadTextFileAsync(path);
         _tutorialsProgress = ParseJson(text.toUtf8(), path).get<TutorialsProgress>();
     } catch (const std::exception& failure) {
-        Log::PrintError(failure.what());
+        // A first start has no progress yet, which is no fault.
+        if (dynamic_cast<const FileNotFoundError*>(&failure))
+            Log::Print(failure.what());
+        else
+            Log::PrintError(failure.what());
         Log::Print("Tutorials progress is not loaded!");
         _tutorialsProgress = {};
     }

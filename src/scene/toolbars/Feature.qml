@@ -9,6 +9,7 @@ DoubleToggle {
     property string name
     property string icon
     property int tooltipId: -1
+    property int disabledTooltipId: -1
     /// The toggles say on which side the feature's panel is. Otherwise they act as one, and `left` speaks for both.
     property bool sided: false
     property bool startsOn: false
@@ -21,6 +22,7 @@ DoubleToggle {
         objectName: feature.name + "Left"
         icon: feature.icon
         tooltipId: feature.tooltipId
+        disabledTooltipId: feature.disabledTooltipId
         isOn: feature.startsOn
 
         ToggleInteractableEvents { id: events }
@@ -29,6 +31,7 @@ DoubleToggle {
         objectName: feature.name + "Right"
         icon: feature.icon
         tooltipId: feature.tooltipId
+        disabledTooltipId: feature.disabledTooltipId
         isOn: feature.startsOn && !feature.sided
     }
 }

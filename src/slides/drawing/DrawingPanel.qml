@@ -55,8 +55,8 @@ DrawingPanelView {
         Dot { id: black; objectName: "black"; group: colors; color: "#111111"; tooltipId: TextId.InkBlack }
         Dot { id: white; objectName: "white"; group: colors; color: "#FFFFFF"; tooltipId: TextId.InkWhite }
         Divider { vertical: true }
-        IconButton { id: undoButton; objectName: "undo"; icon: "undo"; opacity: usable ? 1 : 0.4; tooltipId: TextId.UndoStroke }
-        IconButton { id: redoButton; objectName: "redo"; icon: "redo"; opacity: usable ? 1 : 0.4; tooltipId: TextId.RedoStroke }
+        IconButton { id: undoButton; objectName: "undo"; icon: "undo"; opacity: usable ? 1 : 0.4; tooltipId: TextId.UndoStroke; disabledTooltipId: TextId.NothingToUndo }
+        IconButton { id: redoButton; objectName: "redo"; icon: "redo"; opacity: usable ? 1 : 0.4; tooltipId: TextId.RedoStroke; disabledTooltipId: TextId.NothingToRedo }
         IconButton { id: clearButton; objectName: "clearDrawing"; icon: "delete_outline"; iconColor: Theme.negative; tooltipId: TextId.ClearDrawing }
         IconButton { id: saveButton; objectName: "saveDrawing"; icon: "save"; tooltipId: TextId.Save }
     }

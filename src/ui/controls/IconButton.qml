@@ -10,7 +10,9 @@ ButtonBase {
     property alias directional: glyph.directional
     property color iconColor: face.filled ? face.contentColor : Theme.ink
     property alias radius: face.radius
-    property alias tooltipId: tip.textId
+    property int tooltipId: -1
+    /// Says why the button is greyed out, while it is.
+    property int disabledTooltipId: -1
     property alias tooltip: tip.message
     readonly property alias tooltipTrigger: tip
 
@@ -24,6 +26,6 @@ ButtonBase {
 
     ButtonFace { id: face; control: control }
     Icon { id: glyph; anchors.centerIn: parent; color: control.iconColor }
-    TooltipTrigger { id: tip }
+    TooltipTrigger { id: tip; textId: !control.usable && control.disabledTooltipId >= 0 ? control.disabledTooltipId : control.tooltipId }
     SelectableSound {}
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Movra.Ui
 
-/// A toolbar toggle: one icon, tinted while it is on. `iconOn` and `tooltipOnId` are optional.
+/// A toolbar toggle: one icon, tinted while it is on. `iconOn`, `tooltipOnId` and `disabledTooltipId` are optional.
 Toggle {
     id: control
 
@@ -14,6 +14,8 @@ Toggle {
     property alias radius: face.radius
     property int tooltipId: -1
     property int tooltipOnId: tooltipId
+    /// Says why the toggle is greyed out, while it is.
+    property int disabledTooltipId: -1
     property alias tooltip: tip.message
     readonly property alias tooltipTrigger: tip
 
@@ -36,6 +38,11 @@ Toggle {
         name: control.isOn ? control.iconOn : control.icon
         color: control.iconColor
     }
-    TooltipTrigger { id: tip; textId: control.isOn ? control.tooltipOnId : control.tooltipId }
+    TooltipTrigger {
+        id: tip
+
+        textId: !control.usable && control.disabledTooltipId >= 0 ? control.disabledTooltipId
+                                                                  : control.isOn ? control.tooltipOnId : control.tooltipId
+    }
     SelectableSound {}
 }

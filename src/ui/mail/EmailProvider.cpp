@@ -35,7 +35,11 @@ Task<> EmailProvider::Load()
     } catch (const OperationCancelled&) {
         throw;
     } catch (const Error& error) {
-        core::Log::PrintError("The e-mail addresses are not known: " + error.Message());
+        // Without the remote configuration, offline or on a fresh installation, this is the usual case, and every
+        // soft restart would say it again.
+        static bool isSaid = false;
+        if (!std::exchange(isSaid, true))
+            core::Log::Print("The e-mail addresses are not known: " + error.Message());
     }
 }
 

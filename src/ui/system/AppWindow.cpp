@@ -19,6 +19,16 @@ QString AppWindow::Copyright()
     return BuildSettings::Copyright;
 }
 
+QString AppWindow::Licence()
+{
+    return BuildSettings::Licence;
+}
+
+QString AppWindow::SourceUrl()
+{
+    return BuildSettings::SourceUrl;
+}
+
 AppWindow* CreateAppWindow(WindowFactory& factory)
 {
     return factory.Create<AppWindow>({"ui/system/AppWindowTemplate.qml"});

@@ -5,7 +5,7 @@
 
 namespace movra::ui {
 
-/// The about window: version, company and copyright, as the build sets them.
+/// The about window: version, company, copyright, licence and the address of the source, as the build sets them.
 class AppWindow : public Window<>
 {
     Q_OBJECT
@@ -13,11 +13,15 @@ class AppWindow : public Window<>
     Q_PROPERTY(QString version READ Version CONSTANT)
     Q_PROPERTY(QString company READ Company CONSTANT)
     Q_PROPERTY(QString copyright READ Copyright CONSTANT)
+    Q_PROPERTY(QString licence READ Licence CONSTANT)
+    Q_PROPERTY(QString sourceUrl READ SourceUrl CONSTANT)
 
 public:
     static QString Version();
     static QString Company();
     static QString Copyright();
+    static QString Licence();
+    static QString SourceUrl();
 
 protected:
     void OutsideClick() override { Close(); }

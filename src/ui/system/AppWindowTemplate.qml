@@ -7,7 +7,7 @@ AppWindow {
     id: about
 
     DialogFrame {
-        width: 640
+        width: 800
         titleId: TextId.About
         spacing: Theme.gapSmall
 
@@ -22,5 +22,21 @@ AppWindow {
         Badge { text: Texts.get(TextId.AppVersion) + " " + about.version; Layout.alignment: Qt.AlignHCenter }
         Label { text: about.company; topPadding: Theme.gapLarge; Layout.alignment: Qt.AlignHCenter }
         Caption { text: about.copyright; Layout.alignment: Qt.AlignHCenter }
+        Paragraph {
+            objectName: "aboutLicence"
+            text: Texts.get(TextId.AboutLicence).replace("{0}", about.licence)
+            topPadding: Theme.gapLarge
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
+        Paragraph { textId: TextId.AboutNoWarranty; color: Theme.muted; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+        Paragraph {
+            objectName: "aboutSource"
+            text: Texts.get(TextId.AboutSource).replace("{0}", about.sourceUrl)
+            topPadding: Theme.gapSmall
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            Layout.fillWidth: true
+        }
     }
 }

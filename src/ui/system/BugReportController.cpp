@@ -1,5 +1,6 @@
 #include "ui/system/BugReportController.h"
 
+#include "core/log/Log.h"
 #include "core/mail/EmailSender.h"
 #include "platform/runtime/Async.h"
 #include "platform/system/Files.h"
@@ -26,8 +27,8 @@ Task<> BugReportController::Deliver(Report report, std::function<void(bool)> fin
     bool sent = false;
     try {
         sent = co_await Mail(report);
-    } catch (const Error&) {
-        LogUnhandled(std::current_exception());
+    } catch (const Error& error) {
+        core::Log::PrintWarning(error.Message());
     }
     if (sent) {
         IsEmailSent = true;

@@ -34,7 +34,8 @@ QString ShownText(const QQuickItem* item)
         return plain.toString();
     const bool showsText =
         item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-    return showsText ? item->property("text").toString() : QString();
+    // The mark that keeps a path or a number left to right in Arabic cannot be seen.
+    return showsText ? item->property("text").toString().remove(QChar(0x200e)) : QString();
 }
 
 Qt::KeyboardModifiers ModifierOf(int key)
