@@ -445,7 +445,8 @@ TEST_F(SlidesJourney, DrawingFreezesTheSceneAndGivesItBack)
     user().Click("undo");
     EXPECT_EQ(stage().Grab().pixelColor(400, 243), QColor("#DC2626"));
     user().Click("redo");
-    // With nothing left to redo, the greyed-out button says why.
+    // With nothing left to redo, the greyed-out button says why, once the pointer has left it after the press.
+    user().MoveTo({640, 360});
     user().MoveTo(user().CentreOf(user().Find("redo")));
     Advance(0.6s);
     EXPECT_EQ(user().Find<ui::Tooltip>()->property("label").toString(), "Nothing to redo: no stroke has been undone");
