@@ -1,6 +1,6 @@
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
-#include "ui/tooltips/Tooltip.h"
+#include "tests/journeys/support/Steps.h"
 #include "ui/util/Extensions.h"
 
 #include <QQuickWindow>
@@ -12,11 +12,6 @@ class PanelJourney : public CourseJourney
 {
 protected:
     QRect RectOf(const QString& name) { return ui::Extensions::GetGlobalRect(*user().Find(name)).toRect(); }
-    bool SeesTooltip()
-    {
-        const auto* tooltip = user().Visible<ui::Tooltip>();
-        return tooltip && tooltip->IsShown();
-    }
     void ExpectTheGripsCornerClear(const QString& language)
     {
         const QRect grip = RectOf("descriptionGrip");
@@ -63,18 +58,18 @@ TEST_F(PanelJourney, AToggleTooltipGoesWithThePressAndComesBackOnlyAfterThePoint
     const QPoint toggle = user().CentreOf(user().Find("objectsRight"));
     user().MoveTo(toggle);
     Advance(1s);
-    EXPECT_TRUE(SeesTooltip());
+    EXPECT_TRUE(SeesTooltip(user()));
     user().Click(toggle);
     Advance(1s);
     user().Screenshot("interface-side-toggle-pressed");
-    EXPECT_FALSE(SeesTooltip());
+    EXPECT_FALSE(SeesTooltip(user()));
     EXPECT_TRUE(user().Sees("partsPanel"));
 
     user().MoveTo(toggle - QPoint(300, 0));
     Frames(2);
     user().MoveTo(toggle);
     Advance(1s);
-    EXPECT_TRUE(SeesTooltip());
+    EXPECT_TRUE(SeesTooltip(user()));
 }
 
 TEST_F(PanelJourney, TheDescriptionKeepsItsGripsCornerClearAndShowsItsScrollbarInEveryLanguageAndSize)

@@ -109,16 +109,12 @@ TEST_F(SlidesJourney, APresentationIsBuiltSavedAndComesBackAfterARestart)
     DragBy("resizeText", {40, 30});
     user().Click("largerSlideText");
     // Its tooltip goes with the press, and cannot come back over the text being typed.
-    const auto seesTooltip = [&] {
-        const auto* tooltip = user().Visible<ui::Tooltip>();
-        return tooltip && tooltip->IsShown();
-    };
     Advance(1s);
-    EXPECT_FALSE(seesTooltip());
+    EXPECT_FALSE(SeesTooltip(user()));
     user().Click("slideTextField");
     user().MoveTo(user().CentreOf(user().Find("largerSlideText")));
     Advance(1s);
-    EXPECT_FALSE(seesTooltip());
+    EXPECT_FALSE(SeesTooltip(user()));
     user().Screenshot("slides-text-tooltip");
     const QRectF panel = TextPanel();
     EXPECT_EQ(panel, QRectF(190, 294, 460, 220));
@@ -284,6 +280,17 @@ TEST_F(SlidesJourney, QuestionsAreWrittenPreviewedAndAskedInTheOrderOfTheSlides)
     Fill(user(), "questionText", "How many atoms has a molecule of water?");
     Fill(user(), "answer1", "Two");
     Fill(user(), "answer2", "Three");
+    // The mark's tooltip would cover the answer below it, which is being typed; and after a press it stays away.
+    user().MoveTo(user().CentreOf(user().Find("correct1")));
+    Advance(1s);
+    EXPECT_FALSE(SeesTooltip(user()));
+    user().Click("questionText");
+    user().MoveTo(user().CentreOf(user().Find("correct1")));
+    Advance(1s);
+    EXPECT_TRUE(SeesTooltip(user())) << "a field that the tooltip leaves free";
+    user().Click("correct1");
+    Advance(1s);
+    EXPECT_FALSE(SeesTooltip(user()));
     user().Click("addAnswer");
     Fill(user(), "answer3", "Four");
     user().Click("correct2");

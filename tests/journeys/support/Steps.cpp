@@ -1,5 +1,7 @@
 #include "tests/journeys/support/Steps.h"
 
+#include "ui/tooltips/Tooltip.h"
+
 #include <QDir>
 
 namespace movra::test {
@@ -8,6 +10,12 @@ void Fill(User& user, const QString& field, const QString& text)
 {
     user.Click(field);
     user.Type(text);
+}
+
+bool SeesTooltip(const User& user)
+{
+    const auto* tooltip = user.Visible<ui::Tooltip>();
+    return tooltip && tooltip->IsShown();
 }
 
 void ChooseResultsFolder(User& user, const QString& folder)
