@@ -184,8 +184,8 @@ TEST_F(ExercisesJourney, ASecondPressOnConfirmIsNoAnswerToTheNextPart)
     EXPECT_NE(AskedPart(), first);
 
     user().Click(PixelOnPart(AskedPart()));
-    user().Click("confirmPart");
-    EXPECT_TRUE(user().Sees("2/12"));
+    user().DoubleClick(user().CentreOf(user().Find("confirmPart")));
+    EXPECT_TRUE(user().Sees("2/12") && !user().Sees("redFlash"));
     EXPECT_THAT(RestartWithReport(), HasSubstr("Correct answers: 100%"));
 }
 
