@@ -1,5 +1,6 @@
 #include "tests/classroom/support/ClassroomFixture.h"
 #include "tests/classroom/support/MadeUpResults.h"
+#include "ui/util/Engagements.h"
 
 #include <gmock/gmock.h>
 
@@ -165,18 +166,23 @@ TEST_F(HostQuiz, ATimeOfZeroNeverRunsOutAndAnAbortedTestEndsTheQuiz)
     quiz->Test().Abort();
     EXPECT_EQ(quiz->CurrentPhase(), Phase::Idle);
     EXPECT_EQ(user.VisibleText().trimmed(), "");
+    EXPECT_FALSE(ui::Engagements::Instance().IsAnyActive());
 }
 
 TEST_F(HostQuiz, AnEmptyQuizHasNoLeaders)
 {
+    const auto isEngaged = [] { return ui::Engagements::Instance().IsAnyActive(); };
     OpenLobby(0);
+    EXPECT_TRUE(isEngaged()) << "the lobby is part of the quiz";
     Peer& anna = AddStudent("Anna");
     StartTest();
     EXPECT_EQ(anna.Next<QuizResultsMessage>().Score, 0);
     EXPECT_TRUE(user.Sees("Nobody scored this time"));
     EXPECT_FALSE(user.Sees("allResults"));
+    EXPECT_TRUE(isEngaged()) << "and so are its results";
     user.Click("endQuiz");
     EXPECT_TRUE(RunUntil([&] { return !anna.isConnected; }));
+    EXPECT_FALSE(isEngaged());
 }
 
 TEST_F(HostQuiz, TheResultListsRememberAStudentsAnswersUntilTheirHeaderIsClicked)

@@ -164,7 +164,7 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     EXPECT_TRUE(ui::Engagements::Instance().IsAnyActive()) << "nothing unasked may cover the class quiz";
     Advance(40);
     user().Find("place1");
-    EXPECT_FALSE(ui::Engagements::Instance().IsAnyActive());
+    EXPECT_TRUE(ui::Engagements::Instance().IsAnyActive()) << "the results are the quiz's too";
     user().Screenshot("classroom-podium");
 
     user().Click("allResults");

@@ -184,8 +184,8 @@ TEST_F(ExercisesJourney, ASecondPressOnConfirmIsNoAnswerToTheNextPart)
     EXPECT_NE(AskedPart(), first);
 
     user().Click(PixelOnPart(AskedPart()));
-    user().Click("confirmPart");
-    EXPECT_TRUE(user().Sees("2/12"));
+    user().DoubleClick(user().CentreOf(user().Find("confirmPart")));
+    EXPECT_TRUE(user().Sees("2/12") && !user().Sees("redFlash"));
     EXPECT_THAT(RestartWithReport(), HasSubstr("Correct answers: 100%"));
 }
 
@@ -296,9 +296,15 @@ TEST_F(ExercisesJourney, ARestartAndTheWindowsCloseButtonAskAboutTheAnswers)
     EXPECT_THAT(RestartWithReport(), HasSubstr("Skipped"));
 }
 
-TEST_F(ExercisesJourney, ASlowPictureIsMentionedOnceAndNeverDuringAnExercise)
+TEST_F(ExercisesJourney, ASlowPictureIsMentionedOnceAndNeverDuringAnExerciseOrAClassQuiz)
 {
     const QString question = "Lower the graphics quality?";
+    OpenCourse(Sample::Engine, "2");
+    OpenLobby(user());
+    Crawl(30);
+    EXPECT_FALSE(user().Sees(question)) << "while the class gathers for a quiz";
+    user().Click("leaveLobby");
+
     Open(Sample::Engine);
     Begin("selectTrial");
     Crawl(30);

@@ -6,6 +6,7 @@
 #include "classroom/messaging/StudentConnector.h"
 #include "content/records/LoadedCoursesState.h"
 #include "scene/modes/ModeStarter.h"
+#include "ui/util/Engagements.h"
 
 namespace movra::classroom {
 
@@ -36,6 +37,8 @@ void QuizOnline::Begin()
     if (_phase != Phase::Idle)
         return;
     _phase = Phase::Lobby;
+    // From the lobby to the results, the teacher's clicks belong to the class.
+    ui::Engagements::Instance().Begin(this);
     emit OnBegin();
     _lobbyView->Begin(*_connector, *_studentConnecter);
 }
@@ -43,6 +46,7 @@ void QuizOnline::Begin()
 void QuizOnline::Abort()
 {
     _phase = Phase::Idle;
+    ui::Engagements::Instance().End(this);
     Clear();
     emit OnAbort();
 }
@@ -50,6 +54,7 @@ void QuizOnline::Abort()
 void QuizOnline::Complete()
 {
     _phase = Phase::Idle;
+    ui::Engagements::Instance().End(this);
     Clear();
     emit OnComplete();
 }

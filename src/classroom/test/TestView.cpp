@@ -8,7 +8,6 @@
 #include "platform/world/Camera.h"
 #include "platform/world/Node.h"
 #include "platform/world/World.h"
-#include "ui/util/Engagements.h"
 
 #include <numeric>
 
@@ -41,7 +40,6 @@ void TestView::Tick()
 void TestView::Begin(const QuizDataPtr& data, IStudentConnector& studentConnector)
 {
     setVisible(true);
-    ui::Engagements::Instance().Begin(this);
     UpdateData(data);
     _header = exercises::Header::Create(*_headerContent);
     _header->Init(static_cast<int>(data->Questions.size()), true);
@@ -190,7 +188,6 @@ void TestView::DestroyOptions()
 void TestView::Clear()
 {
     setVisible(false);
-    ui::Engagements::Instance().End(this);
     if (_studentConnector)
         _studentConnector->disconnect(this);
     _displayEnd.reset();
