@@ -157,6 +157,8 @@ TEST(ContentTool, EveryTestModelOpensOrIsRefusedWithItsReason)
                 RunContentTool({"check", QFileInfo(file).path()}, std::chrono::seconds(60));
             } catch (const Error& refusal) {
                 const QString message = refusal.Message();
+                // A crash or a run past the limit is no refusal, whatever the tool printed before it.
+                EXPECT_FALSE(message.startsWith("movra-content ")) << qPrintable(model.filePath() + ": " + message);
                 EXPECT_TRUE(message.contains(file) && NamesAReason(message)
                             && (message.contains("glTF 1") || !IsGltf1(ReadFile(model.filePath()))))
                     << qPrintable(model.filePath() + ": " + message);

@@ -263,22 +263,21 @@ TEST_F(CourseSceneJourney, ASkinnedModelOpensWholeInTheMiddleAndIsHitWhereItIsDr
     const Bounds drawn = EncapsulateBounds(strip);
     EXPECT_LT(glm::distance(drawn.Center(), strip.TransformPoint({0, 1, 0})), 1e-6);
     EXPECT_LT(glm::distance(Orbit().CameraTarget(), drawn.Center()), 1e-4);
-    // The middle of each side is in view; the framing of a flat strip turned towards the camera may cut a corner.
-    for (const Vec3& side : {Vec3(-0.5, 1, 0), Vec3(0.5, 1, 0), Vec3(0, 0, 0), Vec3(0, 2, 0)}) {
-        const QPoint pixel = PixelOf(strip.TransformPoint(side));
+    // Every corner is in view, so the strip is whole.
+    for (const Vec3& corner : {Vec3(-0.5, 0, 0), Vec3(0.5, 0, 0), Vec3(-0.5, 2, 0), Vec3(0.5, 2, 0)}) {
+        const QPoint pixel = PixelOf(strip.TransformPoint(corner));
         EXPECT_TRUE(QRect(0, 0, 1280, 720).contains(pixel)) << pixel.x() << ", " << pixel.y();
     }
     const QPoint middle = PixelOf(drawn.Center());
     EXPECT_LT(QLineF(middle, QPoint(640, 360)).length(), 40) << middle.x() << ", " << middle.y();
 
-    const Camera& camera = CameraManager().GetCamera();
-    const auto hits = [&](const Vec3& local) {
-        const Vec3 screen = camera.WorldToScreenPoint(strip.TransformPoint(local));
-        const auto hit = Service<World>().Raycast(camera.ScreenPointToRay({screen.x, screen.y}));
-        return hit && hit->node == &strip;
-    };
-    EXPECT_TRUE(hits({-0.25, 1.5, 0}));
-    EXPECT_FALSE(hits({0.75, 1.5, 0}));
+    // A click on what is drawn picks the strip; one where it rests, but is not drawn, picks nothing.
+    user().Click(PixelOf(strip.TransformPoint({0.75, 1.5, 0})));
+    Advance(1s);
+    EXPECT_EQ(SelectedPart(), "");
+    user().Click(PixelOf(strip.TransformPoint({-0.25, 1.5, 0})));
+    Advance(1s);
+    EXPECT_EQ(SelectedPart(), "Strip");
 }
 
 TEST_F(CourseSceneJourney, TheCourseBarSaysWhatEachIconDoesInEveryLanguageAndSize)

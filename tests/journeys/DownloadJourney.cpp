@@ -265,6 +265,17 @@ TEST_F(DownloadJourney, ABadCatalogEntryCostsOnlyItsCourse)
     EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Idle);
     EXPECT_FALSE(IsOnDevice(Sample::Gearbox));
     EXPECT_TRUE(IsOnDevice(Sample::Water));
+
+    // Online its window offers the modes, as for any course; the one chosen says the same, and nothing is loaded.
+    user().Click(Tile(user(), "Gearbox"));
+    user().Click("mode1");
+    user().Find("This course cannot be downloaded");
+    EXPECT_THAT(user().VisibleText().toStdString(), testing::HasSubstr("key vq000000000102: bundle 0:"));
+    Advance(0.5);
+    user().Screenshot("course-window-left-out");
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+    EXPECT_TRUE(user().Sees("mode1"));
 }
 
 TEST_F(DownloadJourney, TheCatalogueAndItsWindowsCutNoTextInTheOtherLanguages)

@@ -89,6 +89,12 @@ bool CourseWindow::Play(const QString& mode)
         ShowNotice(*_windowFactory, TextId::Attention, TextId::NoInternetConnection);
         return false;
     }
+    // Loading it would fetch what the catalog left out, and fail for the same reason each time.
+    if (const QString reason = _contentStatusService->LeftOutReason(*Data()); !reason.isEmpty()) {
+        ShowNotice(*_windowFactory, core::TextFieldData::GetText(TextId::CourseNotDownloadable),
+                   LeftOutText(*Data(), reason), true);
+        return false;
+    }
     _animateWindow = false;
     _courseLoadingStarter->LoadCourse(Data(), mode);
     if (!IsClosing())

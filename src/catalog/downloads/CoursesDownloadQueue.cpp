@@ -189,8 +189,7 @@ void CoursesDownloadQueue::Refuse(const core::CourseData& course, const QString&
     // Trying again cannot help, so the course leaves the queue and the others go on.
     Log::PrintError("Course #" + course.id + " cannot be downloaded: " + reason);
     using core::TextFieldData;
-    GiveUp(course, TextFieldData::GetText(TextId::CourseNotDownloadable),
-           TextFieldData::GetText(TextId::CourseListedWrongly).replace("{0}", course.GetName()).replace("{1}", reason));
+    GiveUp(course, TextFieldData::GetText(TextId::CourseNotDownloadable), LeftOutText(course, reason));
 }
 
 Task<> CoursesDownloadQueue::DownloadBundles(QString key, qint64 courseTotal, CancellationToken ct)

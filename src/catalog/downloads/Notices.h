@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/downloads/TextIds.h"
+#include "core/courses/CourseData.h"
 #include "core/texts/TextFieldData.h"
 #include "ui/controls/TextIds.h"
 #include "ui/message/CustomWindow.h"
@@ -20,6 +22,14 @@ inline void ShowNotice(ui::WindowFactory& factory, int titleId, int textId, bool
 {
     using core::TextFieldData;
     ShowNotice(factory, TextFieldData::GetText(titleId), TextFieldData::GetText(textId), isButtonMain);
+}
+
+/// What the user is told of a course whose model or location a catalog left out, with the reason that was logged.
+inline QString LeftOutText(const core::CourseData& course, const QString& reason)
+{
+    return core::TextFieldData::GetText(TextId::CourseListedWrongly)
+        .replace("{0}", course.GetName())
+        .replace("{1}", reason);
 }
 
 } // namespace movra::catalog
