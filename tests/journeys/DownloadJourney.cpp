@@ -154,10 +154,35 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     EXPECT_FALSE(IsOnDevice(Sample::Gearbox));
     EXPECT_EQ(server.Requests("vq000000000102").size(), 1);
 
+    // A pause pressed while a course fails holds the next one back until Resume.
+    const QString texts = "GET /content/MovraBooks/Translated/ObjectsStructureCourses/103/";
+    server.ClearFaults();
+    server.Fault(texts, "stall");
+    server.Fault(texts, "status", 500);
+    ClickDownload("Light microscope");
+    ClickDownload("Electric motor");
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests(texts).empty(); }));
+    user().Click("downloads");
+    user().Click("pauseDownloads");
+    server.ClearFaults();
+    user().Find(R"(The course "Light microscope" could not be downloaded.)");
+    EXPECT_EQ(CountLogged("Downloading course - 107"), 0);
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+    WaitForQueue(DownloadQueueState::Paused);
+    EXPECT_EQ(Queue().CurrentCoursesSet(), QSet{Sample::Motor});
+    user().Click("Resume");
+    WaitForQueue(DownloadQueueState::Finished);
+    EXPECT_TRUE(IsOnDevice(Sample::Motor));
+    user().Click("closeButton");
+    user().WaitUntilGone("closeButton");
+
     // Offline, it pauses with the course kept.
+    server.Fault("vq000000000102", "cut");
     server.Fault(".bundle", "stall");
     ClickDownload("Gearbox");
     EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Downloading);
+    ASSERT_TRUE(RunUntil([&] { return server.Requests("vq000000000102").size() == 2; }));
     core::AppData::IsInternetAvailable = false;
     server.ClearFaults();
     WaitForQueue(DownloadQueueState::Paused);

@@ -134,6 +134,8 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
             using core::TextFieldData;
             GiveUp(*course, TextFieldData::GetText(TextId::ConnectionError),
                    TextFieldData::GetText(TextId::CourseNotDownloaded).replace("{0}", course->GetName()));
+            // A pause that came while it failed holds the next course back.
+            ct.ThrowIfCancelled();
             continue;
         }
         ct.ThrowIfCancelled();
