@@ -2,9 +2,12 @@
 #include "classroom/mail/ResultsEmailSender.h"
 #include "core/texts/TextFieldData.h"
 #include "exercises/quiz/QuizTest.h"
+#include "exercises/report/PdfTrialListener.h"
+#include "exercises/report/TextIds.h"
 #include "exercises/trials/Trial.h"
 #include "guidance/notifications/Common.h"
 #include "slides/files/SlidesLoader.h"
+#include "tests/core/support/CoreTest.h"
 #include "tests/guidance/support/NewsFixture.h"
 #include "ui/controls/Toggle.h"
 #include "ui/system/BugReportController.h"
@@ -65,6 +68,22 @@ TEST_F(NotificationsTest, CommonEventsBecomeToasts)
     for (const int id : {5043, 5044, 5044, 5120, 5119, 5079, 5530, 5581})
         expected.append(core::TextFieldData::GetText(id));
     EXPECT_EQ(PlayToasts(), expected);
+}
+
+TEST_F(NotificationsTest, TheFolderOfAReportThatWasNotMailedReadsFromLeftToRightInEveryLanguage)
+{
+    context.Get<Common>();
+    const QString folder = "/home/ann/Desktop";
+    for (const char* language : {"en", "ar"}) {
+        InstallTexts(language);
+        emit exercises::PdfTrialListener::Events().OnMailFailed(folder);
+        const QQuickItem* content =
+            user.Find(core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", folder));
+        EXPECT_TRUE(ReadsLeftToRight(*content, folder)) << language;
+        Advance(0.5s);
+        user.Screenshot(QString("toast-report-folder-") + language);
+        PlayToasts();
+    }
 }
 
 TEST_F(NotificationsTest, PanelAndToggleAlwaysAgree)

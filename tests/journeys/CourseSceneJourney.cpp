@@ -2,6 +2,7 @@
 #include "content/connectivity/ConnectivityManager.h"
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
+#include "guidance/feedback/TextIds.h"
 #include "guidance/rating/TextIds.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
@@ -15,6 +16,7 @@
 #include "tests/content/support/ContentTool.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "tests/journeys/support/Steps.h"
 #include "tests/platform/support/GltfBuilder.h"
 #include "ui/controls/Toggle.h"
 #include "ui/tooltips/Tooltip.h"
@@ -310,6 +312,20 @@ TEST_F(CourseSceneJourney, TheCourseBarSaysWhatEachIconDoesInEveryLanguageAndSiz
             ASSERT_TRUE(RunUntil([&] { return static_cast<ui::Toggle*>(user().Find("assemblyLeft"))->IsUsable(); }));
         }
     }
+}
+
+TEST_F(CourseSceneJourney, OfflineTheWordsOfARatingHaveNoAddressToGoToAndThatIsNoError)
+{
+    OpenCourse(Sample::Gearbox);
+    user().Click("rateCourse");
+    user().Click("rate4");
+    Fill(user(), "feedback", "The parts are easy to tell apart.");
+    // Without the remote configuration there is no address for the words, so the mail refuses to leave.
+    AllowWarning("Email has incorrect format");
+    user().Click("sendButton");
+    user().Find(core::TextFieldData::GetText(TextId::FeedbackThanks));
+    EXPECT_TRUE(RunUntil([] { return CountLogged("Email has incorrect format") == 1; }));
+    EXPECT_EQ(CountLogged("Unhandled"), 0);
 }
 
 TEST_F(CourseSceneJourney, InArabicThePanelsKeepTheirSides)

@@ -68,11 +68,12 @@ TEST_F(InterfaceJourney, TheSystemScreensExplainThemselvesInEveryLanguageAndSize
         user().MoveTo(user().CentreOf(user().Find(name)));
         Advance(0.6s);
     };
+    // An Arabic folder name comes first, and still the path reads from left to right.
+    const QString arabicFolder = "~/سطح المكتب/";
     for (const QString language : {"en", "ar", "ru", "kk"}) {
         Start(language);
-        // An Arabic folder name comes first, and still the path reads from left to right.
         if (language == "ar")
-            core::DirectoryPath::ResultPath.SetValue("~/سطح المكتب/");
+            core::DirectoryPath::ResultPath.SetValue(arabicFolder);
         const QString noConnection = core::TextFieldData::GetText(TextId::OfflineNoConnection);
         const QString devModeOnly = core::TextFieldData::GetText(TextId::FrameRateNeedsDeveloperMode);
         for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
@@ -99,6 +100,8 @@ TEST_F(InterfaceJourney, TheSystemScreensExplainThemselvesInEveryLanguageAndSize
             auto& showFps = static_cast<ui::Toggle&>(*user().Find("showFps"));
             EXPECT_FALSE(showFps.IsUsable());
             EXPECT_TRUE(showFps.IsOn()) << "the stored setting stays as it was";
+            if (language == "ar")
+                EXPECT_TRUE(ReadsLeftToRight(*user().Find(arabicFolder), arabicFolder));
             hover("showFps");
             EXPECT_EQ(tooltipText(), devModeOnly);
             user().Screenshot("interface-settings" + suffix);

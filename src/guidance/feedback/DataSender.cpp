@@ -18,8 +18,8 @@ Task<feedback::Data> DataSender::Describe(Sender sender)
 Task<> DataSender::Mail(Sender sender, QString receiver, QString header, QString content)
 {
     const feedback::Data data = co_await Describe(sender);
-    co_await core::EmailSender::SendMessage(header, content + "<br /><br />-----<br />" + data.AsEmailString(),
-                                            receiver);
+    co_await core::EmailSender::SendMessageOrWarn(header, content + "<br /><br />-----<br />" + data.AsEmailString(),
+                                                  receiver);
 }
 
 Task<> DataSender::Track(Sender sender, QString eventName, content::EventDetails details)

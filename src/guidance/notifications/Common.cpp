@@ -41,7 +41,9 @@ Common::Common(Notifications& notifications)
                 });
     };
     report(&ReportEvents::OnMailFailed, TextId::ConnectionError, [](const QString& folder) {
-        return core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", folder);
+        // Set apart, the path reads from left to right also in a sentence that runs from right to left.
+        const QString isolated = QChar(0x2066) + folder + QChar(0x2069);
+        return core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", isolated);
     });
     report(&ReportEvents::OnNotOpened, TextId::ReportSaved, [](const QString& folder) { return folder; });
 }

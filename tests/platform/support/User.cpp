@@ -1,8 +1,11 @@
 #include "tests/platform/support/User.h"
 
 #include <QDir>
+#include <QGlyphRun>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 namespace movra::test {
 
@@ -29,13 +32,14 @@ QList<QQuickItem*> VisibleItems(const Stage& stage, QQuickItem* within)
 
 QString ShownText(const QQuickItem* item)
 {
+    // The marks that keep a path or a number left to right in Arabic cannot be seen.
+    static const QRegularExpression marks("[\\x{200e}\\x{2066}\\x{2069}]");
     // A label with markup tells what can be read of it.
     if (const QVariant plain = item->property("plainText"); plain.isValid())
-        return plain.toString();
+        return plain.toString().remove(marks);
     const bool showsText =
         item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-    // The mark that keeps a path or a number left to right in Arabic cannot be seen.
-    return showsText ? item->property("text").toString().remove(QChar(0x200e)) : QString();
+    return showsText ? item->property("text").toString().remove(marks) : QString();
 }
 
 Qt::KeyboardModifiers ModifierOf(int key)
@@ -250,6 +254,29 @@ QImage User::Screenshot(const QString& name) const
     QImage picture = _stage.Grab();
     picture.save(BuildPath("../screens/" + name + ".png"));
     return picture;
+}
+
+bool ReadsLeftToRight(const QQuickItem& label, const QString& part)
+{
+    // A label with markup is laid out as its plain text, whose first letter sets the direction of its lines.
+    const QVariant plain = label.property("plainText");
+    const QString text = (plain.isValid() ? plain : label.property("text")).toString();
+    const qsizetype start = text.indexOf(part);
+    if (start < 0 || part.size() < 2)
+        return false;
+    QTextLayout layout(text, label.property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    // Where each letter is drawn; the cursor's place is not to be trusted beside a mark that sets a path apart.
+    const auto leftOf = [&](qsizetype index) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(int(index), 1);
+        return runs.isEmpty() ? qQNaN() : runs.first().boundingRect().left();
+    };
+    return leftOf(start) < leftOf(start + part.size() - 1);
 }
 
 } // namespace movra::test

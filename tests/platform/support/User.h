@@ -64,4 +64,7 @@ private:
     Qt::KeyboardModifiers _held;
 };
 
+/// Whether `part` of what a text item shows runs from left to right on screen, as a path must in every language.
+bool ReadsLeftToRight(const QQuickItem& label, const QString& part);
+
 } // namespace movra::test
