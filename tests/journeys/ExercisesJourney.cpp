@@ -10,6 +10,7 @@
 #include "platform/runtime/FrameLoop.h"
 #include "platform/system/Files.h"
 #include "platform/world/Node.h"
+#include "platform/world/World.h"
 #include "scene/parts/SelectionController.h"
 #include "speech/voiceover/IVoiceoverManager.h"
 #include "study/sockets/SocketController.h"
@@ -208,6 +209,8 @@ TEST_F(ExercisesJourney, TheVerdictIsASolidCardForTheWholeOfItsTimeInEveryLangua
                 wrong.append(part->Data.name);
         for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
             stage().Window().resize(size);
+            // Under load the window may take its new size a few frames late, and a part's pixel is found from it.
+            ASSERT_TRUE(RunUntil([&] { return Service<World>().ScreenSize() == Vec2(size.width(), size.height()); }));
             Advance(0.5s);
             const QString suffix = QString("-%1-%2").arg(language).arg(size.width());
 
