@@ -11,6 +11,7 @@
 #include "tests/study/support/StudyTest.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace movra::study {
 namespace {
@@ -339,6 +340,12 @@ TEST_F(FrameListTest, ThePlayerFadesWhileThePointerRestsAwayFromItAndTakesPresse
     user.MoveTo(CENTRE);
     Advance(5.7);
     EXPECT_EQ(player.opacity(), 0);
+
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(&stage.Window(), screen.get()).press(0, next);
+    QTest::touchEvent(&stage.Window(), screen.get()).release(0, next);
+    Advance(0.1);
+    EXPECT_EQ(played.size(), 2) << "a finger on the hidden player";
 }
 
 TEST_F(FrameListTest, APlainEntryShowsQuotesAndReportsItsId)

@@ -44,9 +44,11 @@ void AnimationTimelineView::OnDisable()
 
 bool AnimationTimelineView::eventFilter(QObject*, QEvent* event)
 {
-    // A pointer that arrives and presses at once gives the frame loop no frame in between: the fade-in starts as the
-    // pointer moves, so that the press finds the player taking presses.
-    if (event->type() == QEvent::MouseMove && !isEnabled())
+    // A pointer that arrives and presses at once gives the frame loop no frame in between, and a finger brings no
+    // move before its touch: the fade-in starts with the event itself, so that the press finds the player taking
+    // presses.
+    const bool isStir = event->type() == QEvent::MouseMove || event->type() == QEvent::TouchBegin;
+    if (isStir && !isEnabled())
         ShowTimelinePanel();
     return false;
 }
