@@ -7,6 +7,7 @@
 #include "tests/platform/support/StandIn.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Toggle.h"
+#include "ui/global/TextIds.h"
 #include "ui/profiles/Personalization.h"
 #include "ui/system/AppWindow.h"
 #include "ui/system/BugReportWindow.h"
@@ -115,6 +116,10 @@ TEST_F(InterfaceJourney, TheSoundIsMutedUnderItsSlider)
 {
     Start();
     user().MoveTo(user().CentreOf(user().Find("globalVolume")));
+    Advance(0.6s);
+    EXPECT_EQ(user().Find<ui::Tooltip>()->property("label").toString(),
+              core::TextFieldData::GetText(TextId::SoundVolume));
+    user().Screenshot("interface-volume");
     user().MoveTo(user().CentreOf(user().Find("masterVolume")));
     Advance(1.5s);
     user().Click("mute");

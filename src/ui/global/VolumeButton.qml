@@ -13,7 +13,7 @@ Item {
         id: button
         objectName: "globalVolume"
         icon: slider.value > 0 ? "volume_up" : "volume_off"
-        Accessible.name: Texts.get(TextId.SoundVolume)
+        tooltipId: TextId.SoundVolume
         onClicked: reveal.Show()
 
         OnToggleHover { id: buttonHover }
