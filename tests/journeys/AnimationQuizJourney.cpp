@@ -1,8 +1,19 @@
 #include "classroom/flow/QuizOnline.h"
 #include "core/settings/ILocalSettings.h"
+#include "core/texts/TextFieldData.h"
+#include "exercises/feedback/TextIds.h"
+#include "exercises/quiz/QuizTest.h"
+#include "platform/world/World.h"
 #include "study/playback/AnimationPlaybackController.h"
+#include "tests/classroom/support/Peer.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "tests/journeys/support/Steps.h"
+#include "ui/theme/Theme.h"
+#include "ui/util/Extensions.h"
+
+#include <QFontMetricsF>
+#include <QQuickWindow>
 
 namespace movra::exercises {
 namespace {
@@ -136,6 +147,97 @@ TEST_F(AnimationQuizJourney, QuestionsWithoutOptionsOrAStepStopNeitherQuiz)
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0]->questionText, "No step?");
     EXPECT_TRUE(asked[1]->answerOptions.empty());
+}
+
+TEST_F(AnimationQuizJourney, BothQuizzesRevealTheAnswerOnSolidCardsInEveryLanguageAndSize)
+{
+    using ui::Extensions::GetGlobalRect;
+    // A card's colour beside its words, clear of its number and its rounded corners.
+    const auto colourOf = [](const QImage& picture, const QQuickItem& card) {
+        const QRectF rect = GetGlobalRect(card);
+        return picture.pixelColor(QPointF(rect.left() + 6, rect.center().y()).toPoint());
+    };
+    // Large white words, none of them broken, all on the card.
+    const auto expectReadable = [](const QQuickItem& label, const QQuickItem& card, const QString& screen) {
+        const QFont font = label.property("font").value<QFont>();
+        EXPECT_GE(font.pixelSize(), 44) << qPrintable(screen);
+        EXPECT_EQ(label.property("color").value<QColor>(), QColor(Qt::white)) << qPrintable(screen);
+        for (const QString& word : label.property("text").toString().split(' '))
+            EXPECT_LE(QFontMetricsF(font).horizontalAdvance(word), label.width()) << qPrintable(screen + " " + word);
+        EXPECT_TRUE(GetGlobalRect(card).contains(GetGlobalRect(label))) << qPrintable(screen);
+    };
+    const auto resize = [this](QSize size) {
+        stage().Window().resize(size);
+        ASSERT_TRUE(RunUntil([&] { return Service<World>().ScreenSize() == Vec2(size.width(), size.height()); }));
+        Advance(0.5s);
+    };
+    const std::initializer_list<QSize> sizes{QSize(1280, 720), QSize(1920, 1080)};
+    localNetwork.ConnectWifi();
+
+    for (const QString language : {"en", "ar", "ru", "kk"}) {
+        Start(language);
+        OpenCourse(Sample::Engine, "2");
+        Service<core::ILocalSettings>().SetTTSEnabled(false);
+        // The questions whose options are words; the longest right answers of the course are among them.
+        auto& questions = Course().InteractiveAnimations->questions;
+        std::erase_if(questions, [](const content::QuestionData& question) { return question.type != "question"; });
+        questions.resize(4);
+
+        QuizQuestion asked;
+        const QObject listener;
+        QObject::connect(&QuizTest::Events(), &QuizEvents::OnNextQuestion, &listener,
+                         [&](const QuizQuestion& question) { asked = question; });
+        user().Click("testLeft");
+        user().Click("singleQuiz");
+        user().WaitUntilGone("singleQuiz");
+        for (const QSize size : sizes) {
+            ASSERT_NO_FATAL_FAILURE(resize(size));
+            for (const bool right : {false, true}) {
+                const QString screen =
+                    QString("quiz-reveal-%1-%2-%3").arg(right ? "right" : "wrong", language).arg(size.width());
+                const QString chosen = right ? asked.CorrectAnswer : asked.AnswerOptions[asked.AnswerId() == 0];
+                user().Click(chosen);
+                Advance(1s); // the flash is over, the verdict is still up
+                const QImage picture = user().Screenshot(screen);
+                const QQuickItem& verdict = *user().Find("answerVerdict");
+                const QQuickItem& rightCard = *user().Find(asked.CorrectAnswer)->parentItem();
+                EXPECT_EQ(colourOf(picture, verdict), right ? ui::Theme::Positive() : ui::Theme::Negative())
+                    << qPrintable(screen);
+                expectReadable(
+                    *user().Find(core::TextFieldData::GetText(right ? TextId::FeedbackRight : TextId::FeedbackWrong)),
+                    verdict, screen);
+                expectReadable(*user().Find(asked.CorrectAnswer), rightCard, screen);
+                if (!right) {
+                    EXPECT_EQ(colourOf(picture, rightCard), ui::Theme::Positive()) << qPrintable(screen);
+                    EXPECT_TRUE(user().Sees("incorrectMark", user().Find(chosen)->parentItem())) << qPrintable(screen);
+                }
+                user().Click(chosen); // on to the next question
+            }
+        }
+        user().WaitUntilGone("quizHeader");
+
+        // The classroom board, with one student right and one wrong.
+        OpenLobby(user());
+        Peer anna, ben;
+        anna.JoinAsStudent(TextOf(user(), "studentCode"), "Anna");
+        ben.JoinAsStudent(TextOf(user(), "studentCode"), "Ben");
+        user().Click("startQuiz");
+        for (const QSize size : sizes) {
+            ASSERT_NO_FATAL_FAILURE(resize(size));
+            const QString screen = QString("classroom-reveal-%1-%2").arg(language).arg(size.width());
+            const auto question = anna.Next<classroom::QuizQuestionMessage>();
+            ben.Next<classroom::QuizQuestionMessage>();
+            const auto& data = *std::ranges::find(questions, question.QuestionText, &content::QuestionData::question);
+            anna.Answer(question, data.answer);
+            ben.Answer(question, data.options[data.options[0] == data.answer]);
+            user().Find("correctMark");
+            Advance(1.5s); // the bars have grown
+            const QImage picture = user().Screenshot(screen);
+            QQuickItem* card = user().Find("correctMark")->parentItem()->parentItem();
+            EXPECT_EQ(colourOf(picture, *card), ui::Theme::Positive()) << qPrintable(screen);
+            expectReadable(*user().Find(data.answer, card), *card, screen);
+        }
+    }
 }
 
 TEST_F(AnimationQuizJourney, ACourseWithoutQuestionsOffersNoTest)
