@@ -217,6 +217,9 @@ TEST_F(AnimationQuizJourney, BothQuizzesRevealTheAnswerOnSolidCardsInEveryLangua
         user().WaitUntilGone("quizHeader");
 
         // The classroom board, with one student right and one wrong.
+        // The board's cards are narrower: it asks the two longest right answers in this language.
+        std::ranges::sort(questions, std::greater(), [](const content::QuestionData& q) { return q.answer.size(); });
+        questions.resize(2);
         OpenLobby(user());
         Peer anna, ben;
         anna.JoinAsStudent(TextOf(user(), "studentCode"), "Anna");

@@ -11,12 +11,15 @@ Item {
     /// The number stands above the text, which then has the whole width.
     property bool stacked: false
     readonly property real discRoom: disc.width + Theme.gap
+    /// A word that is too wide to stand beside the number, as a long right answer at its large size can be, is given
+    /// the whole width rather than broken.
+    readonly property bool numberAbove: stacked || wordRuler.contentWidth > wordRuler.width
     readonly property bool correct: option.mark === AnswerOptionBase.Correct
     readonly property bool incorrect: option.mark === AnswerOptionBase.Incorrect
 
     width: option.width
     height: option.height
-    implicitHeight: Math.max(88, label.implicitHeight + 2 * Theme.gap + (stacked ? discRoom : 0))
+    implicitHeight: Math.max(88, label.implicitHeight + 2 * Theme.gap + (numberAbove ? discRoom : 0))
 
     Shadow { anchors.fill: parent; radius: Theme.radius; blur: 18; offset: 4; color: Qt.alpha(Theme.ink, 0.14) }
 
@@ -28,8 +31,8 @@ Item {
     Rectangle {
         id: disc
 
-        anchors { left: parent.left; leftMargin: face.stacked ? (face.width - width) / 2 : Theme.gap }
-        y: face.stacked ? Theme.gap : (face.height - height) / 2
+        anchors { left: parent.left; leftMargin: face.numberAbove ? (face.width - width) / 2 : Theme.gap }
+        y: face.numberAbove ? Theme.gap : (face.height - height) / 2
         width: 56
         height: 56
         radius: 28
@@ -49,14 +52,24 @@ Item {
     Label {
         id: label
 
-        anchors { left: parent.left; right: parent.right; margins: Theme.gap; leftMargin: Theme.gap + (face.stacked ? 0 : face.discRoom) }
-        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: face.stacked ? face.discRoom / 2 : 0 }
+        anchors { left: parent.left; right: parent.right; margins: Theme.gap; leftMargin: Theme.gap + (face.numberAbove ? 0 : face.discRoom) }
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: face.numberAbove ? face.discRoom / 2 : 0 }
         text: face.option.answer
         color: face.correct ? Theme.inverse : face.incorrect ? Theme.muted : Theme.ink
         wrapMode: Text.Wrap
-        horizontalAlignment: face.stacked ? Text.AlignHCenter : Text.AlignLeft
+        horizontalAlignment: face.numberAbove ? Text.AlignHCenter : Text.AlignLeft
         font.pixelSize: face.correct ? Theme.fontTitle : face.width < 280 ? Theme.fontSmall : 26
         font.weight: face.correct ? Font.Bold : Font.Medium
+    }
+
+    Text {
+        id: wordRuler
+
+        visible: false
+        width: face.width - face.discRoom - 2 * Theme.gap
+        text: label.text
+        font: label.font
+        wrapMode: Text.WordWrap
     }
 
     ItemJumpAnimation {}
