@@ -30,14 +30,6 @@ int KeyOf(const QKeyEvent& event)
     return isNonLatinCharacter && latin != LATIN_KEYS.end() ? latin->second : event.key();
 }
 
-/// Qt's own file dialog, which opens inside the window where the desktop supplies none.
-bool IsInQtDialog(const QQuickItem* item)
-{
-    while (item && !item->inherits("QQuickPopupItem"))
-        item = item->parentItem();
-    return item != nullptr;
-}
-
 bool ButtonsChanged(const InputFrame& frame)
 {
     return (frame.Buttons.Pressed | frame.Buttons.Released) != Qt::NoButton;
@@ -104,7 +96,7 @@ bool InputCapture::eventFilter(QObject*, QEvent* event)
 
 void InputCapture::Record(const QKeyEvent& event)
 {
-    if (event.isAutoRepeat() || (event.type() == QEvent::KeyPress && IsInQtDialog(_window->activeFocusItem())))
+    if (event.isAutoRepeat())
         return;
     const bool isLeftControl = event.key() == Qt::Key_Control && event.nativeScanCode() != RIGHT_CONTROL_CODE;
     _changes.emplace_back(KeyChange{KeyOf(event), event.type() == QEvent::KeyPress, isLeftControl});
