@@ -55,8 +55,7 @@ bool AnimationTimelineView::eventFilter(QObject*, QEvent* event)
 
 void AnimationTimelineView::Tick()
 {
-    // A pointer that rests on the player is about to press it.
-    if (IsPointerActive() || ui::UIRaycast::IsObjectOrParentUnderMouse(this, true))
+    if (IsPointerActive())
         ShowTimelinePanel();
 }
 
@@ -77,7 +76,10 @@ void AnimationTimelineView::ShowAtOnce()
 
 Task<> AnimationTimelineView::MouseMoveTimer()
 {
-    co_await Delay(REST_BEFORE_FADE);
+    // A pointer that rests on the player is about to press it.
+    do
+        co_await Delay(REST_BEFORE_FADE);
+    while (ui::UIRaycast::IsObjectOrParentUnderMouse(this, true));
     Fade(false);
 }
 
