@@ -137,5 +137,29 @@ TEST_F(CatalogsTest, BundlesAreSignedAgainOnceClearedAndNoLongerAfterDisposal)
     EXPECT_EQ(CountLogged("X-Amz"), 0);
 }
 
+TEST_F(CatalogsTest, ABundleIsCachedOnlyUnderItsOwnNameAndIsSignedOtherwise)
+{
+    // Two courses that show one model: one hash under two keys.
+    Catalog catalog;
+    for (const QString key : {"gearbox", "parts"}) {
+        const BundleLocation bundle = BundleLocation::For(key, "one model", server.PublicUrl("Bundles"));
+        server.Put("Bundles/" + bundle.primaryKey, "one model");
+        catalog.entries[key] = {bundle};
+    }
+    server.Put(Key("Models", "2024.1.1.0.0.0"), catalog.Write());
+    Load();
+    const BundleLocation gearbox = bundles.Resolve("gearbox").at(0).dependencies.at(0);
+    const BundleLocation parts = bundles.Resolve("parts").at(0).dependencies.at(0);
+    Await(bundles.Download("gearbox"));
+    content->UpdateLocalCacheDirectories();
+    EXPECT_TRUE(content->IsCached(gearbox.primaryKey));
+    EXPECT_FALSE(content->IsCached(parts.primaryKey));
+
+    const BundleSystem::AddressHook hook = bundles.SetAddressHook({});
+    EXPECT_EQ(hook(gearbox), gearbox.address);
+    EXPECT_TRUE(QUrl(hook(parts)).query().contains("X-Amz-Signature"));
+    bundles.SetAddressHook(hook);
+}
+
 } // namespace
 } // namespace movra::test

@@ -194,5 +194,27 @@ TEST_F(Bundles, AKeyLeftOutCannotBeDownloadedAndAnotherCatalogMayStillHaveIt)
     EXPECT_EQ(Missing("gearbox"), 0);
 }
 
+TEST_F(Bundles, BytesCachedUnderAnotherNameAreCopiedWhenTheyMatchTheirHash)
+{
+    Publish("gearbox", MODEL);
+    const BundleLocation parts = Publish("parts", MODEL);
+    const BundleLocation engine = Publish("engine", "other bytes");
+    LoadCatalog();
+    Await(bundles.Download("gearbox"));
+    Await(bundles.Download("engine"));
+    EXPECT_EQ(Missing("parts"), MODEL.size());
+    Await(bundles.Download("parts"));
+    EXPECT_TRUE(server.Requests(parts.primaryKey).isEmpty());
+    EXPECT_EQ(Await(assets.InstantiateModel("parts"))->Name(), "parts");
+
+    // A damaged copy is no source: the bundle is fetched.
+    bundles.ClearCache("parts");
+    WriteFile(bundles.Cache().PathOf(bundles.Resolve("gearbox").at(0).dependencies.at(0)), MODEL.left(20));
+    Await(bundles.Download("parts"));
+    EXPECT_EQ(server.Requests(parts.primaryKey).size(), 1);
+    EXPECT_EQ(BundleHashOfFile(bundles.Cache().PathOf(parts)), parts.Hash());
+    EXPECT_NE(BundleHashOfFile(bundles.Cache().PathOf(engine)), parts.Hash());
+}
+
 } // namespace
 } // namespace movra::test

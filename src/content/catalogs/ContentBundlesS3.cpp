@@ -61,15 +61,18 @@ Task<> ContentBundlesS3::LoadCatalogs()
 
 void ContentBundlesS3::UpdateLocalCacheDirectories()
 {
-    _dirs.clear();
-    QDirIterator folders(_bundles.Cache().Folder(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (folders.hasNext())
-        _dirs.insert(folders.nextFileInfo().completeBaseName());
+    _cachedBundles.clear();
+    const QDir cache(_bundles.Cache().Folder());
+    QDirIterator files(cache.path(), {"*.bundle"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        _cachedBundles.insert(cache.relativeFilePath(files.next()));
 }
 
 bool ContentBundlesS3::IsCached(const QString& primaryKey) const
 {
-    return _dirs.contains(QFileInfo(primaryKey).completeBaseName().section(u'_', -1));
+    // By its own path: two keys may share the bytes, and so the hash, of one model.
+    const BundleCache& cache = _bundles.Cache();
+    return _cachedBundles.contains(QDir(cache.Folder()).relativeFilePath(cache.PathOf({{}, primaryKey})));
 }
 
 void ContentBundlesS3::ClearLocalCachedCatalogs()

@@ -65,7 +65,8 @@ private:
     BooksCacheManager& _bookCache;
     core::IRemoteConfigProvider& _remoteConfig;
     QString _platform;
-    QSet<QString> _dirs;
+    /// The paths of the bundles in the cache, as of the last look.
+    QSet<QString> _cachedBundles;
     std::vector<BundleSystem::Locator> _loadedCatalogs;
     /// Absent once disposed.
     std::optional<BundleSystem::AddressHook> _previousHook;

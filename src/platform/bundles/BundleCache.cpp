@@ -54,6 +54,21 @@ bool BundleCache::Commit(const BundleLocation& bundle, const QTemporaryDir& stag
     return true;
 }
 
+bool BundleCache::CommitCopy(const BundleLocation& bundle, const QTemporaryDir& stage) const
+{
+    const QString staged = stage.filePath(bundle.primaryKey);
+    for (const QString& name : QDir(_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const BundleLocation other{{}, name + '_' + bundle.Hash() + ".bundle"};
+        if (name == bundle.Name() || !Contains(other))
+            continue;
+        QFile::remove(staged);
+        if (QFile::copy(PathOf(other), staged) && Commit(bundle, stage))
+            return true;
+    }
+    QFile::remove(staged);
+    return false;
+}
+
 void BundleCache::Add(const BundleLocation& bundle, const QByteArray& content) const
 {
     const auto stage = Stage();

@@ -25,6 +25,9 @@ public:
     /// Checks the staged file, named by its primary key, against its hash and moves it in; false when it does not
     /// match. Safe on any thread.
     [[nodiscard]] bool Commit(const BundleLocation& bundle, const QTemporaryDir& stage) const;
+    /// Commits the same bytes from the cache, where another name holds them (two courses that show one model): false
+    /// when no copy there matches the hash. Safe on any thread.
+    [[nodiscard]] bool CommitCopy(const BundleLocation& bundle, const QTemporaryDir& stage) const;
     /// Stages and commits `content`.
     void Add(const BundleLocation& bundle, const QByteArray& content) const;
 

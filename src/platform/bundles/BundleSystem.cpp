@@ -178,6 +178,10 @@ Task<> BundleSystem::Fetch(BundleLocation bundle, std::function<void(qint64)> pr
     _transfers.insert(bundle.primaryKey, 0);
     const auto endTransfer = qScopeGuard([&] { _transfers.remove(bundle.primaryKey); });
     const auto stage = _cache.Stage();
+    const auto copy = [cache = _cache, bundle, stage] { return cache.CommitCopy(bundle, *stage); };
+    if (co_await RunOnWorker(copy, ct))
+        co_return;
+
     const auto report = [&](qint64 received, qint64) { progress(_transfers[bundle.primaryKey] = received); };
     const auto failure = [&](const QString& reason) {
         return RemoteFetchError("Cannot fetch " + bundle.primaryKey + ": " + reason);

@@ -49,8 +49,8 @@ public:
     /// The bytes that are not on the device yet.
     qint64 DownloadSize(const ResourceLocation& location) const;
 
-    /// Fetches the bundles of a key that are not cached. Throws RemoteFetchError, or Error for an unknown key or one
-    /// that was left out.
+    /// Fetches the bundles of a key that are not cached, or copies one whose bytes the cache holds under another name.
+    /// Throws RemoteFetchError, or Error for an unknown key or one that was left out.
     Task<> Download(QString key, Progress progress = {}, CancellationToken ct = {});
 
     /// Removes the bundles of a key from the cache; they are gone on return.
