@@ -138,6 +138,22 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     user().Click("startQuiz");
     ben.Answer(ben.Next<QuizQuestionMessage>(), "Connecting rod");
     user().Find("correctMark");
+    ben.Next<QuizCorrectQuestionMessage>();
+    // A short answer is asked with the course's options, so that pressing the only card is no way to be right.
+    QuizQuestionMessage turns = ben.Next<QuizQuestionMessage>();
+    while (!turns.QuestionText.contains("crankshaft")) {
+        ben.Answer(turns, turns.AnswerOptions.front().Text);
+        ben.Next<QuizCorrectQuestionMessage>();
+        turns = ben.Next<QuizQuestionMessage>();
+    }
+    QStringList offered;
+    for (const AnswerOptionModel& option : turns.AnswerOptions)
+        offered << option.Text;
+    EXPECT_THAT(offered, testing::UnorderedElementsAre("1", "2", "4"));
+    EXPECT_EQ(user().FindAll("classOption").size(), 3);
+    user().Screenshot("classroom-short-answer");
+    ben.Answer(turns, "2");
+    EXPECT_EQ(ben.Next<QuizCorrectQuestionMessage>().CorrectAnswerId, 1);
     Quit();
     EXPECT_TRUE(RunUntil([&] { return !ben.isConnected; }));
 }
