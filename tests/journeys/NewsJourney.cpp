@@ -164,7 +164,10 @@ TEST_F(NewsJourney, AnAccountIsMadeUsedAndRecovered)
     Fill("password", "tiny");
     user().Click("signUp");
     EXPECT_EQ(CountLogged("Passwords are different!"), 1);
+    user().Find("The two passwords are not the same");
+    Look("account-passwords-differ");
     Fill("confirmPassword", "tiny");
+    EXPECT_FALSE(user().Sees("The two passwords are not the same"));
     user().Click("signUp");
     Dismiss("Invalid input parameters");
     Fill("password", "secret-1");
