@@ -103,7 +103,9 @@ TEST_F(ResultsModel, ConvertsTheCoursesQuestionsLastFirst)
         {.type = "question", .question = "choice", .answer = "y", .options = {"x", "y", "z"}},
         {.type = "question", .question = "unanswerable", .answer = "w", .options = {"x", "y"}},
         {.type = "essay", .question = "left out"},
-        {.type = "answer", .question = "short", .answer = "true", .options = {"x"}},
+        {.type = "answer", .question = "short", .answer = "2", .options = {"1", "2", "4"}},
+        {.type = "answer", .question = "no options", .answer = "2"},
+        {.type = "answer", .question = "like a claim", .answer = "true", .options = {"false", "true"}},
         {.type = "bool", .question = "claim", .answer = "false", .options = {"x", "y", "z"}},
     });
     QStringList described;
@@ -114,8 +116,10 @@ TEST_F(ResultsModel, ConvertsTheCoursesQuestionsLastFirst)
                          .arg(question->FirstCorrectKey())
                          .arg(question->FirstCorrectText());
     }
-    EXPECT_THAT(described, ElementsAre("claim, 2 options, 1 False", "short, 1 options, 0 true",
-                                       "unanswerable, 2 options, -1 ", "choice, 3 options, 1 y"));
+    EXPECT_THAT(described,
+                ElementsAre("claim, 2 options, 1 False", "like a claim, 2 options, 1 true", "short, 3 options, 1 2",
+                            "unanswerable, 2 options, -1 ", "choice, 3 options, 1 y"));
+    EXPECT_EQ(questions[2]->type, ExerciseType::ShortAnswerQuestion);
 }
 
 TEST_F(ResultsModel, TheMailHasARowForEachParticipantAndNoMarkupFromOutside)

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
+
 namespace movra::classroom {
 namespace {
 
@@ -138,6 +140,22 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     user().Click("startQuiz");
     ben.Answer(ben.Next<QuizQuestionMessage>(), "Connecting rod");
     user().Find("correctMark");
+    ben.Next<QuizCorrectQuestionMessage>();
+    // A short answer is asked with the course's options, so that pressing the only card is no way to be right.
+    QuizQuestionMessage turns = ben.Next<QuizQuestionMessage>();
+    while (!turns.QuestionText.contains("crankshaft")) {
+        ben.Answer(turns, turns.AnswerOptions.front().Text);
+        ben.Next<QuizCorrectQuestionMessage>();
+        turns = ben.Next<QuizQuestionMessage>();
+    }
+    QStringList offered;
+    for (const AnswerOptionModel& option : turns.AnswerOptions)
+        offered << option.Text;
+    EXPECT_THAT(offered, testing::UnorderedElementsAre("1", "2", "4"));
+    EXPECT_EQ(user().FindAll("classOption").size(), 3);
+    user().Screenshot("classroom-short-answer");
+    ben.Answer(turns, "2");
+    EXPECT_EQ(ben.Next<QuizCorrectQuestionMessage>().CorrectAnswerId, 1);
     Quit();
     EXPECT_TRUE(RunUntil([&] { return !ben.isConnected; }));
 }
@@ -190,14 +208,42 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     EXPECT_TRUE(body.contains("<h1>Class 7b</h1>") && body.contains(Course().CourseData->GetName()));
     EXPECT_EQ(body.count("class=\"data-row\""), 30);
 
+    user().WaitUntilGone("The results have been sent");
+
+    // Without the mail server the results are kept where the learners' reports go, and can be sent again.
     server.Stop();
-    user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "no address");
+    user().Click("mailResults");
+    user().Click("name");
+    user().Type("Class 7b");
+    user().Click("sendButton");
+    user().Find("Connection error");
+    const QString folder =
+        QDir::toNativeSeparators(QDir(ExpandHome(Service<core::ILocalSettings>().GetResultPath())).absolutePath());
+    EXPECT_EQ(TextOf(user(), "toastContent"), "The report was saved in " + folder + ".");
+    Advance(0.5);
+    user().Screenshot("classroom-results-not-mailed");
+    user().WaitUntilGone("Connection error");
     // The refusal is handled, so it is said as it is, not as a failure that nobody caught.
-    EXPECT_TRUE(RunUntil([] { return CountLogged("Email has incorrect format") == 1; }));
+    user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "no address");
+    user().Find("Connection error");
+    EXPECT_EQ(CountLogged("Email has incorrect format"), 1);
     EXPECT_EQ(CountLogged("Unhandled error"), 0);
-    user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "teacher@example.org");
-    EXPECT_TRUE(RunUntil([] { return CountLogged("Failed email send") == 1; }));
+    const QStringList kept = QDir(folder).entryList({"*.html"});
+    ASSERT_EQ(kept.size(), 2);
+    for (const QString& file : kept)
+        EXPECT_EQ(ReadFile(QDir(folder).filePath(file)).count("class=\"data-row\""), 30) << qPrintable(file);
+    EXPECT_EQ(CountLogged("Failed email send"), 2);
+    EXPECT_EQ(CountLogged("Sent email"), 1) << "only a mail that left is sent";
     EXPECT_EQ(mailsSent, 1);
+
+    server.Start();
+    user().Click("mailResults");
+    user().Click("name");
+    user().Type("Class 7b");
+    user().Click("sendButton");
+    ASSERT_TRUE(RunUntil([&] { return mailsSent == 2; }));
+    EXPECT_EQ(server.Mails().size(), 1u) << "the stand-in comes back without its records";
+    EXPECT_EQ(CountLogged("Sent email"), 2);
 }
 
 TEST_F(ClassroomJourney, TheTimerAndTheWifiDetailsAreBackAfterARestart)

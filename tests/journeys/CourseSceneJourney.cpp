@@ -2,8 +2,6 @@
 #include "content/connectivity/ConnectivityManager.h"
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
-#include "guidance/feedback/TextIds.h"
-#include "guidance/rating/TextIds.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Outline.h"
@@ -297,9 +295,6 @@ TEST_F(CourseSceneJourney, TheCourseBarSaysWhatEachIconDoesInEveryLanguageAndSiz
             Frames(3);
             const QString suffix = QString("-%1-%2").arg(language).arg(size.width());
 
-            // The catalogue's star keeps the favourites; rating has an icon of its own.
-            EXPECT_FALSE(user().Sees("star_border", user().Find("rateCourse")));
-            EXPECT_EQ(tooltipOf("rateCourse"), core::TextFieldData::GetText(TextId::RateThisCourse));
             EXPECT_EQ(tooltipOf("clearCache"), core::TextFieldData::GetText(TextId::ManageCache));
             user().Screenshot("course-bar" + suffix);
 
@@ -314,18 +309,13 @@ TEST_F(CourseSceneJourney, TheCourseBarSaysWhatEachIconDoesInEveryLanguageAndSiz
     }
 }
 
-TEST_F(CourseSceneJourney, OfflineTheWordsOfARatingHaveNoAddressToGoToAndThatIsNoError)
+TEST_F(CourseSceneJourney, OfflineNoRatingIsOfferedThatCouldNotLeave)
 {
+    // In autonomous mode events are dropped, and without the remote configuration no address takes the words.
     OpenCourse(Sample::Gearbox);
-    user().Click("rateCourse");
-    user().Click("rate4");
-    Fill(user(), "feedback", "The parts are easy to tell apart.");
-    // Without the remote configuration there is no address for the words, so the mail refuses to leave.
-    AllowWarning("Email has incorrect format");
-    user().Click("sendButton");
-    user().Find(core::TextFieldData::GetText(TextId::FeedbackThanks));
-    EXPECT_TRUE(RunUntil([] { return CountLogged("Email has incorrect format") == 1; }));
-    EXPECT_EQ(CountLogged("Unhandled"), 0);
+    user().Find("clearCache");
+    EXPECT_FALSE(user().Sees("rateCourse"));
+    user().Screenshot("course-bar-offline");
 }
 
 TEST_F(CourseSceneJourney, InArabicThePanelsKeepTheirSides)

@@ -139,7 +139,9 @@ TEST_F(InterfaceJourney, ABugReportKeepsItsDraftIsMailedAndLeavesItsAddressBehin
     user().Find("message");
     user().Type("Broken");
     user().Click("email");
-    user().Type("Anna@example.org");
+    // A blank that slipped in is no fault of the address, which is stored without it.
+    user().Type("Anna@example.org ");
+    EXPECT_FALSE(user().Sees("This is not a valid e-mail address"));
     user().Click("sendButton");
     EXPECT_TRUE(user().VisibleText().contains("at least 10 characters"));
     user().Screenshot("interface-bug-report");
@@ -174,7 +176,9 @@ TEST_F(InterfaceJourney, ABugReportKeepsItsDraftIsMailedAndLeavesItsAddressBehin
     user().Key(Qt::Key_Down);
     user().Key(Qt::Key_Return);
     EXPECT_EQ(qobject_cast<ui::InputField*>(user().Find("email"))->Text(), "anna@example.org");
-    user().Click("showHistory");
+    // A tap on the list's button, with the field not chosen, opens the whole list too.
+    user().Click("message");
+    user().ClickOnArrival(user().CentreOf(user().Find("showHistory")));
     user().Click("deleteOption");
     user().Find("Delete 'anna@example.org'?");
     Advance(0.3s);

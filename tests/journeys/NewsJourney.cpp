@@ -1,10 +1,13 @@
 #include "core/scenes/SceneLoader.h"
+#include "core/texts/TextFieldData.h"
 #include "guidance/legal/LargeTextWindow.h"
+#include "guidance/rating/TextIds.h"
 #include "tests/guidance/support/NewsFixture.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Toggle.h"
+#include "ui/tooltips/Tooltip.h"
 
 namespace movra::test {
 namespace {
@@ -116,6 +119,12 @@ TEST_F(NewsJourney, TheFeedArrivesAndItsSurveyIsTaken)
 TEST_F(NewsJourney, ACourseIsRatedAndTheBugReportOffersThatAddress)
 {
     OpenCourse(Sample::Gearbox);
+    // The catalogue's star keeps the favourites; rating has an icon of its own.
+    EXPECT_FALSE(user().Sees("star_border", user().Find("rateCourse")));
+    user().MoveTo(user().CentreOf(user().Find("rateCourse")));
+    Advance(0.6);
+    EXPECT_EQ(user().Find<ui::Tooltip>()->property("label").toString(),
+              core::TextFieldData::GetText(TextId::RateThisCourse));
     user().Click("rateCourse");
     user().Click("rate4");
     Fill("feedback", "The parts are easy to tell apart.");
@@ -134,6 +143,17 @@ TEST_F(NewsJourney, ACourseIsRatedAndTheBugReportOffersThatAddress)
     Fill("message", "The gearbox turns the wrong way round.");
     user().Click("sendButton");
     user().Find("Your report has been sent. Thank you!");
+    user().WaitUntilGone("Your report has been sent. Thank you!");
+
+    // Words that do not leave are told of, as a report that is not mailed is.
+    server.Stop();
+    user().Click("rateCourse");
+    user().Click("rate5");
+    Fill("feedback", "The gears are easy to count.");
+    user().Click("sendButton");
+    user().Find("Your words could not be sent.");
+    EXPECT_TRUE(user().Sees("Connection error"));
+    Look("news-rating-not-mailed");
 }
 
 TEST_F(NewsJourney, ANewerVersionIsOfferedBeforeTheMenu)
@@ -164,7 +184,10 @@ TEST_F(NewsJourney, AnAccountIsMadeUsedAndRecovered)
     Fill("password", "tiny");
     user().Click("signUp");
     EXPECT_EQ(CountLogged("Passwords are different!"), 1);
+    user().Find("The two passwords are not the same");
+    Look("account-passwords-differ");
     Fill("confirmPassword", "tiny");
+    EXPECT_FALSE(user().Sees("The two passwords are not the same"));
     user().Click("signUp");
     Dismiss("Invalid input parameters");
     Fill("password", "secret-1");

@@ -76,8 +76,9 @@ Toolbar {
         // Not a star, which stands for the favourites in the catalogue.
         icon: "rate_review"
         tooltipId: TextId.RateThisCourse
+        visible: rating.offered
 
-        RateUsToggle {}
+        RateUsToggle { id: rating }
     }
     IconButton {
         objectName: "clearCache"

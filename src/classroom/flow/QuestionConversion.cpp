@@ -18,10 +18,10 @@ ExerciseData ConvertQuestionToExercise(const content::QuestionData& question)
 {
     using core::TextFieldData;
     ExerciseData exercise{QUESTION_TO_EXERCISE_TYPE[question.type], question.question};
-    if (exercise.type == ExerciseType::ShortAnswerQuestion) {
-        exercise.answerOptions = {{0, question.answer}};
-        exercise.correctAnswers = {0};
-    } else if (question.answer == "true" || question.answer == "false") {
+    // A short answer is asked with the course's options, as the local quiz asks it: alone on its card, the answer
+    // would be given away.
+    if (exercise.type != ExerciseType::ShortAnswerQuestion
+        && (question.answer == "true" || question.answer == "false")) {
         exercise.answerOptions = {{0, TextFieldData::GetText(TextId::True)},
                                   {1, TextFieldData::GetText(TextId::False)}};
         exercise.correctAnswers = {question.answer == "true" ? 0 : 1};
@@ -41,7 +41,8 @@ std::vector<ExercisePtr> GetQuestions(const std::vector<content::QuestionData>& 
 {
     std::vector<ExercisePtr> exercises;
     for (auto question = questions.rbegin(); question != questions.rend(); ++question) {
-        if (QUESTION_TO_EXERCISE_TYPE.contains(question->type))
+        const bool isAskable = question->type != "answer" || !question->options.isEmpty();
+        if (QUESTION_TO_EXERCISE_TYPE.contains(question->type) && isAskable)
             exercises.push_back(std::make_shared<ExerciseData>(ConvertQuestionToExercise(*question)));
     }
     return exercises;

@@ -9,7 +9,7 @@ struct QuestionData;
 namespace movra::classroom {
 
 /// A course's questions as the class is asked them: the last one first, each with its options shuffled.
-/// A question of an unknown type is left out.
+/// A question of an unknown type, and a short answer without options, is left out.
 std::vector<ExercisePtr> GetQuestions(const std::vector<content::QuestionData>& questions);
 
 } // namespace movra::classroom

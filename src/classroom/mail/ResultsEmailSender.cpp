@@ -4,6 +4,7 @@
 #include "core/mail/EmailSender.h"
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
+#include "exercises/report/PdfTrialListener.h"
 #include "platform/runtime/Assets.h"
 #include "platform/system/Files.h"
 
@@ -13,21 +14,31 @@ using core::Log;
 
 namespace {
 
-void ReportOutcome(bool isSent)
+/// Keeps a report that did not leave in the results folder, beside the learners' reports, and says where, as for them.
+void KeepUnsent(const EmailReport& report, const QString& html)
 {
-    Log::Print(isSent ? "Successful email send" : "Failed email send");
-    if (isSent)
-        emit ResultsEvents::Instance().OnEmailSent();
+    const QString name = core::TextFieldData::GetText(TextId::TestResults) + ' '
+                         + exercises::PdfExporter::DateForFileName(report.FinishTime);
+    const QString path = exercises::PdfExporter::FreePath(name, ".html");
+    CreateParentFolder(path);
+    WriteFileAtomically(path, html.toUtf8());
+    emit exercises::PdfTrialListener::Events().OnMailFailed(exercises::ReportEvents::FolderOf(path));
 }
 
 Task<> Send(EmailReport report)
 {
     const QString html = ReportHtml(report);
     Log::Print(html);
-    Task<> sending = core::EmailSender::SendMessageOrWarn(core::TextFieldData::GetText(TextId::TestResults), html,
-                                                          report.ReceiverEmail, {}, ReportOutcome);
-    co_await sending;
-    Log::Print("Sent email");
+    bool isSent = false;
+    co_await core::EmailSender::SendMessageOrWarn(core::TextFieldData::GetText(TextId::TestResults), html,
+                                                  report.ReceiverEmail, {}, [&isSent](bool sent) { isSent = sent; });
+    Log::Print(isSent ? "Successful email send" : "Failed email send");
+    if (isSent) {
+        Log::Print("Sent email");
+        emit ResultsEvents::Instance().OnEmailSent();
+    } else {
+        KeepUnsent(report, html);
+    }
 }
 
 } // namespace

@@ -18,7 +18,8 @@ signals:
     void OnEmailSent();
 };
 
-/// Mails reports in the background, while it is enabled. A mail goes on when its scene ends.
+/// Mails reports in the background, while it is enabled. A mail goes on when its scene ends; one that does not leave
+/// is kept in the results folder, and the learners' report events say where.
 class ResultsEmailSender : public Component
 {
     Q_OBJECT

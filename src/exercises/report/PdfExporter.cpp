@@ -35,14 +35,6 @@ QString GetDateNow()
     return QDateTime::currentDateTime().toString("dd-MM-yyyy HH:mm");
 }
 
-QString PathCheck(const QString& folder, const QString& baseName)
-{
-    QString path = CombinePath(folder, baseName + ".pdf");
-    for (int copy = 1; QFileInfo::exists(path); ++copy)
-        path = CombinePath(folder, baseName + QString::number(copy) + ".pdf");
-    return path;
-}
-
 QImage GetMovraLogo()
 {
     const QImage logo = QImage::fromData(ReadFile(CombinePath(SystemPaths::PackedRoot(), LOGO_PATH)));
@@ -118,16 +110,31 @@ int PdfExporter::GetCorrectAnswersPercentage(const std::vector<TrialAnswer>& ans
     return static_cast<int>(std::nearbyint(correct / static_cast<float>(answers.size()) * 100.0f));
 }
 
+QString PdfExporter::FreePath(const QString& baseName, const QString& extension)
+{
+    const QString folder = QDir(ExpandHome(core::DirectoryPath::ResultPath.Value())).absolutePath();
+    QString path = CombinePath(folder, baseName + extension);
+    for (int copy = 1; QFileInfo::exists(path); ++copy)
+        path = CombinePath(folder, baseName + QString::number(copy) + extension);
+    return path;
+}
+
+QString PdfExporter::DateForFileName(const QDateTime& time)
+{
+    return time.toString("dd-MM-yyyy HH-mm");
+}
+
 QString PdfExporter::CreateFilePath(const TrialInfo& info) const
 {
     const LoggedStep step("PdfExporter - CreateFilePath");
-    return PathCheck(QDir(ExpandHome(core::DirectoryPath::ResultPath.Value())).absolutePath(), GetFileName(info));
+    return FreePath(GetFileName(info), ".pdf");
 }
 
 QString PdfExporter::GetFileName(const TrialInfo& info) const
 {
     const LoggedStep step("PdfExporter - GetFileName");
-    QStringList elements{CleanNameElement(info.Name), CleanNameElement(info.Group), GetDateNow().replace(':', '-')};
+    QStringList elements{CleanNameElement(info.Name), CleanNameElement(info.Group),
+                         DateForFileName(QDateTime::currentDateTime())};
     elements.removeAll(QString());
     return elements.join(' ');
 }

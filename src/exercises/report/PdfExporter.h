@@ -3,6 +3,7 @@
 #include "exercises/trials/TrialRecords.h"
 
 #include <QColor>
+#include <QDateTime>
 
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
 
     /// Gives the path of a new file. When it throws, no file is left behind.
     QString Export(const TrialInfo& info, const std::vector<TrialAnswer>& answers, const QString& langCode) const;
+
+    /// A path in the results folder that no file has yet; a number after the name keeps it apart.
+    static QString FreePath(const QString& baseName, const QString& extension);
+    /// The time as a report's file name gives it.
+    static QString DateForFileName(const QDateTime& time);
 
     /// Halves go to the even neighbour.
     static int GetCorrectAnswersPercentage(const std::vector<TrialAnswer>& answers);

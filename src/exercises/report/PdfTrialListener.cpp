@@ -28,22 +28,23 @@ using core::TextFieldData;
 
 namespace {
 
-QString FolderOf(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-}
-
 /// Tells of a mail that was refused before it left as well as of one that failed on the way.
 Task<> MailReport(QString receiver, QString path)
 {
     const QString text = TextFieldData::GetText(TextId::TestResults);
-    co_await core::EmailSender::SendMessageOrWarn(text, text, receiver, {path}, [folder = FolderOf(path)](bool sent) {
-        if (!sent)
-            emit PdfTrialListener::Events().OnMailFailed(folder);
-    });
+    co_await core::EmailSender::SendMessageOrWarn(text, text, receiver, {path},
+                                                  [folder = ReportEvents::FolderOf(path)](bool sent) {
+                                                      if (!sent)
+                                                          emit PdfTrialListener::Events().OnMailFailed(folder);
+                                                  });
 }
 
 } // namespace
+
+QString ReportEvents::FolderOf(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
 
 ReportEvents& PdfTrialListener::Events()
 {
@@ -160,7 +161,7 @@ void PdfTrialListener::ExportAndShow()
     if (!_enteredEmail.isEmpty())
         Spawn(_sceneLoader, MailReport(_enteredEmail, path));
     if (!_fileOpener->OpenFile(path))
-        emit Events().OnNotOpened(FolderOf(path));
+        emit Events().OnNotOpened(ReportEvents::FolderOf(path));
 }
 
 void PdfTrialListener::ShowExportError()

@@ -26,6 +26,10 @@ class ReportEvents : public QObject
 {
     Q_OBJECT
 
+public:
+    /// The folder of a report's file, as these events name it.
+    static QString FolderOf(const QString& path);
+
 signals:
     /// The report was written, and the mail with it was refused or could not be sent.
     void OnMailFailed(const QString& folder);

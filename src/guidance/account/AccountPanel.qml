@@ -101,8 +101,21 @@ ProfileTabsController {
                 RowLayout {
                     spacing: Theme.gap
 
-                    Field { id: newPassword; objectName: "password"; labelId: TextId.AccountPassword; password: true }
-                    Field { id: confirmation; objectName: "confirmPassword"; labelId: TextId.RepeatPassword; password: true }
+                    // Level at the top, also when the confirmation says below itself why it is refused.
+                    Field {
+                        id: newPassword
+                        objectName: "password"
+                        labelId: TextId.AccountPassword
+                        password: true
+                        Layout.alignment: Qt.AlignTop
+                    }
+                    Field {
+                        id: confirmation
+                        objectName: "confirmPassword"
+                        labelId: TextId.RepeatPassword
+                        password: true
+                        Layout.alignment: Qt.AlignTop
+                    }
                 }
                 Actions {
                     Button { id: signUpButton; objectName: "signUp"; kind: Button.Main; textId: TextId.CreateAccount }

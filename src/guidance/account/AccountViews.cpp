@@ -1,6 +1,9 @@
 #include "guidance/account/AccountViews.h"
 
 #include "core/log/Log.h"
+#include "core/texts/TextFieldData.h"
+#include "guidance/account/TextIds.h"
+#include "ui/inputs/InputFieldError.h"
 
 namespace movra::guidance {
 
@@ -32,9 +35,10 @@ void ProfileUIBehavior::ProfileUpdated(const QString& userName, const QString& e
 void SignUpUIBehaviour::Apply()
 {
     if (_password->Text() == _confirmPassword->Text())
-        Service().RequestSignUp(_email->Text(), _login->Text(), _password->Text());
-    else
-        core::Log::Print("Passwords are different!");
+        return Service().RequestSignUp(_email->Text(), _login->Text(), _password->Text());
+    core::Log::Print("Passwords are different!");
+    ui::GetComponent<ui::InputFieldError>(*_confirmPassword)
+        ->ShowError(core::TextFieldData::GetText(TextId::PasswordsDiffer));
 }
 
 void PasswordRecoveryUIBehaviour::Apply()

@@ -5,6 +5,12 @@
 
 namespace movra::guidance {
 
+FeedbackEvents& DataSender::Events()
+{
+    static FeedbackEvents events;
+    return events;
+}
+
 Task<feedback::Data> DataSender::Describe(Sender sender)
 {
     const FrameLoop& frames = FrameLoop::Instance();
@@ -19,7 +25,10 @@ Task<> DataSender::Mail(Sender sender, QString receiver, QString header, QString
 {
     const feedback::Data data = co_await Describe(sender);
     co_await core::EmailSender::SendMessageOrWarn(header, content + "<br /><br />-----<br />" + data.AsEmailString(),
-                                                  receiver);
+                                                  receiver, {}, [](bool sent) {
+                                                      if (!sent)
+                                                          emit Events().OnMailFailed();
+                                                  });
 }
 
 Task<> DataSender::Track(Sender sender, QString eventName, content::EventDetails details)

@@ -6,10 +6,23 @@
 
 namespace movra::guidance {
 
-/// Sends feedback together with the description of its sender. Nobody waits for it: a failure goes to the log.
+/// The process-wide events of feedback.
+class FeedbackEvents : public QObject
+{
+    Q_OBJECT
+
+signals:
+    /// A mail with the user's words was refused or could not be sent.
+    void OnMailFailed();
+};
+
+/// Sends feedback together with the description of its sender. Nobody waits for it: a failure goes to the log, and a
+/// mail that does not leave is told of as well.
 class DataSender : public QObject
 {
 public:
+    static FeedbackEvents& Events();
+
     DataSender(DataCollector& collector, content::IAnalyticsProvider& analytics)
         : _collector(collector), _analytics(analytics)
     {}

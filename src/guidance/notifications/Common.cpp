@@ -10,6 +10,8 @@
 #include "exercises/report/PdfTrialListener.h"
 #include "exercises/report/TextIds.h"
 #include "exercises/trials/Trial.h"
+#include "guidance/feedback/DataSender.h"
+#include "guidance/feedback/TextIds.h"
 #include "guidance/notifications/Notifications.h"
 #include "guidance/notifications/TextIds.h"
 #include "slides/files/SlidesLoader.h"
@@ -46,6 +48,10 @@ Common::Common(Notifications& notifications)
         return core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", isolated);
     });
     report(&ReportEvents::OnNotOpened, TextId::ReportSaved, [](const QString& folder) { return folder; });
+    connect(&DataSender::Events(), &FeedbackEvents::OnMailFailed, this, [&notifications] {
+        notifications.CreatePopup(core::TextFieldData::GetText(TextId::ConnectionError))
+            ->AddContent(core::TextFieldData::GetText(TextId::FeedbackNotMailed));
+    });
 }
 
 } // namespace movra::guidance

@@ -1,8 +1,18 @@
 #include "guidance/rating/RateUsToggle.h"
 
+#include "core/config/AppData.h"
 #include "guidance/rating/RateUsWindow.h"
+#include "ui/mail/EmailProvider.h"
 
 namespace movra::guidance {
+
+void RateUsToggle::Inject(ui::WindowFactory& windowFactory, ui::EmailProvider& emailProvider)
+{
+    _windowFactory = &windowFactory;
+    // Events are dropped in autonomous mode.
+    _isOffered = !core::AppData::IsInAutonomousMode() || emailProvider.Knows(ui::EmailType::RateFeedback);
+    emit Changed();
+}
 
 void RateUsToggle::Toggled(bool isOn)
 {

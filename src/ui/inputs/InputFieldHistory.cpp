@@ -120,7 +120,9 @@ void InputFieldHistory::Tick()
 
 void InputFieldHistory::HandlePress()
 {
-    if (UIRaycast::IsObjectOrParentUnderMouse(_popup->Panel()))
+    // The button that opens the list may have done so before this frame sees a quick tap's press.
+    if (UIRaycast::IsObjectOrParentUnderMouse(_popup->Panel())
+        || (_showHistory && UIRaycast::IsObjectOrParentUnderMouse(_showHistory)))
         return;
     if (_wasSelected && Own().Text().isEmpty() && UIRaycast::IsObjectUnderMouse(Item()))
         ShowHistory({});

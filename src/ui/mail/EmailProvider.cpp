@@ -43,6 +43,11 @@ Task<> EmailProvider::Load()
     }
 }
 
+bool EmailProvider::Knows(EmailType type) const
+{
+    return std::ranges::find(_emails, EntryName(type), &Email::Name) != _emails.end();
+}
+
 QString EmailProvider::GetEmail(EmailType type) const
 {
     const QString name = EntryName(type);

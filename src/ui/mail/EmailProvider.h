@@ -26,6 +26,8 @@ public:
     void Initialize() { Spawn(this, Load()); }
     /// Logs an error and gives an empty text when the list has no such address, or has not arrived.
     QString GetEmail(EmailType type) const;
+    /// Whether the list has that address, without a word when it has not.
+    bool Knows(EmailType type) const;
 
 private:
     struct Email

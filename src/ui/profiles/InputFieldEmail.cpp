@@ -39,7 +39,7 @@ void InputFieldEmail::Awake()
     const auto guarded = [](void (*change)(const QString&)) {
         return [change](const QString& email) { Guarded([&] { change(email); }); };
     };
-    connect(&Own(), &InputField::ValueChanged, this, &InputFieldEmail::InputFieldValueChange);
+    connect(&Own(), &InputField::ValueChanged, this, [this] { InputFieldValueChange(GetValue()); });
     connect(_history, &InputFieldHistory::OnOptionAdd, this, guarded(&Personalization::AddUser));
     connect(_history, &InputFieldHistory::OnOptionDelete, this, guarded(&Personalization::DeleteUser));
     connect(_history, &InputFieldHistory::OnOptionSelect, this, guarded(&Personalization::ChangeActiveUser));

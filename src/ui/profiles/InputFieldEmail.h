@@ -19,7 +19,8 @@ public:
     static bool Validate(const QString& value);
     static QString PlaceholderAddress();
 
-    QString GetValue() const { return Own().Text(); }
+    /// The address without the blanks around it, as it is checked and stored.
+    QString GetValue() const { return Own().Text().trimmed(); }
     bool IsValueValid() const { return Validate(GetValue()); }
     void SaveAsActive() { _history->SaveInput(); }
 
@@ -27,6 +28,7 @@ public:
     InputFieldError& ErrorDisplay() const { return *_error; }
 
 signals:
+    /// After every edit, with `GetValue`.
     void OnValueChange(const QString& value, bool isValid);
 
 protected:
