@@ -171,6 +171,21 @@ TEST_F(ExercisesJourney, FindingPartsGoesOnAfterARightAnswerOrASkip)
     EXPECT_TRUE(RunUntil([&] { return !readings.empty(); }));
 }
 
+TEST_F(ExercisesJourney, EveryExerciseStartsWithNothingSelected)
+{
+    Open(Sample::Engine);
+    const auto& selection = Service<scene::SelectionController>();
+    for (const QString trial : {"selectTrial", "labelsTrial", "assemblyTrial"}) {
+        user().Click(PixelOnPart("Flywheel"));
+        ASSERT_NE(selection.SelectedObject(), nullptr);
+        Begin(trial);
+        EXPECT_EQ(selection.SelectedObject(), nullptr) << qPrintable(trial);
+        EXPECT_FALSE(user().Sees("confirmPart")) << qPrintable(trial);
+        Cancel();
+        ASSERT_TRUE(RunUntil([this] { return Course().IsModelAssembled() && user().Sees("testLeft"); }));
+    }
+}
+
 TEST_F(ExercisesJourney, ASecondPressOnConfirmIsNoAnswerToTheNextPart)
 {
     Open(Sample::Engine);
