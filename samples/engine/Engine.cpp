@@ -479,8 +479,8 @@ Model MakeEngine()
 
     const Vec3 whole{0, 2.0, -0.3};
     const Vec3 cylinder{0, 2.8, 0};
-    engine.AddCamera({{0, whole, 9.2, -35, 14},
-                      {6, whole, 8.8, 24, 10},
+    engine.AddCamera({{0, whole, 12, -35, 14},
+                      {6, whole, 11, 24, 10},
                       {8, {0, 1.2, 0}, 5.6, 32, 10},
                       {12, {0, 1.4, 0}, 5.8, 14, 6},
                       {13, cylinder, 5.4, -10, 4},
@@ -498,8 +498,8 @@ Model MakeEngine()
                       {49, {0, 0.5, -1.6}, 5.2, 140, 12},
                       {53, {0, 0.5, -1.4}, 5.4, 110, 14},
                       {56, {0, 0.9, 0}, 6.2, 20, 16},
-                      {StudyTime, whole, 8.6, 18, 9},
-                      {67, whole, 8.4, -14, 7}});
+                      {StudyTime, whole, 11.6, 18, 9},
+                      {67, whole, 11, -14, 7}});
     return engine;
 }
 

@@ -246,6 +246,25 @@ TEST_F(CourseSceneJourney, InAnAnimationADragFreesTheCameraWithinItsLimitAndADou
     EXPECT_LT(glm::distance(Orbit().CameraPosition(), start), 1e-4);
 }
 
+TEST_F(CourseSceneJourney, TheEnginesAnimationShowsItWholeInEverySizeAndADoubleClickBringsThatViewBack)
+{
+    OpenCourse(Sample::Engine, "2");
+    for (const QSize size : {QSize(1280, 720), QSize(1600, 900)}) {
+        stage().Window().resize(size);
+        Frames(3);
+        EXPECT_TRUE(ShowsTheWholeModel()) << size.width();
+        user().Screenshot(QString("course-engine-animation-%1").arg(size.width()));
+
+        user().Drag({size.width() - 200, 300}, {size.width() - 500, 300});
+        user().Scroll({size.width() - 200, 300}, 3);
+        Advance(1s);
+        EXPECT_FALSE(ShowsTheWholeModel());
+        user().DoubleClick(BackgroundPixel());
+        Advance(1s);
+        EXPECT_TRUE(ShowsTheWholeModel()) << size.width();
+    }
+}
+
 TEST_F(CourseSceneJourney, ASkinnedModelOpensWholeInTheMiddleAndIsHitWhereItIsDrawn)
 {
     // A strip from 0 to 1 across and 2 up, which its bones draw half a unit to the left of where it rests.

@@ -9,6 +9,7 @@
 #include "platform/runtime/Async.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/system/Files.h"
+#include "platform/world/Camera.h"
 #include "platform/world/Node.h"
 #include "platform/world/World.h"
 #include "scene/parts/SelectionController.h"
@@ -66,6 +67,24 @@ protected:
     }
 
     bool IsOn(const QString& toggle) { return user().Find(toggle)->property("isOn").toBool(); }
+
+    /// A pixel near the middle of the window where a ray meets these nodes first, in this order, and nothing else
+    /// unless `more` is set.
+    QPoint PixelWithHits(const QStringList& names, bool more = false)
+    {
+        const World& world = this->template Service<World>();
+        for (int y = 200; y < 560; y += 4) {
+            for (int x = 300; x < 980; x += 4) {
+                const Vec2 screen(x, world.ScreenSize().y - y);
+                QStringList hits;
+                for (const RayHit& hit : world.RaycastAll(this->CameraManager().GetCamera().ScreenPointToRay(screen)))
+                    hits << hit.node->Name();
+                if (more ? hits.mid(0, names.size()) == names : hits == names)
+                    return {x, y};
+            }
+        }
+        throw std::logic_error("There is no pixel with the hits " + names.join(", ").toStdString());
+    }
 
     bool Flashes(const QString& layer)
     {
@@ -171,6 +190,21 @@ TEST_F(ExercisesJourney, FindingPartsGoesOnAfterARightAnswerOrASkip)
     EXPECT_TRUE(RunUntil([&] { return !readings.empty(); }));
 }
 
+TEST_F(ExercisesJourney, EveryExerciseStartsWithNothingSelected)
+{
+    Open(Sample::Engine);
+    const auto& selection = Service<scene::SelectionController>();
+    for (const QString trial : {"selectTrial", "labelsTrial", "assemblyTrial"}) {
+        user().Click(PixelOnPart("Flywheel"));
+        ASSERT_NE(selection.SelectedObject(), nullptr);
+        Begin(trial);
+        EXPECT_EQ(selection.SelectedObject(), nullptr) << qPrintable(trial);
+        EXPECT_FALSE(user().Sees("confirmPart")) << qPrintable(trial);
+        Cancel();
+        ASSERT_TRUE(RunUntil([this] { return Course().IsModelAssembled() && user().Sees("testLeft"); }));
+    }
+}
+
 TEST_F(ExercisesJourney, ASecondPressOnConfirmIsNoAnswerToTheNextPart)
 {
     Open(Sample::Engine);
@@ -261,6 +295,50 @@ TEST_F(ExercisesJourney, LabelsLeaveTheStripWhenTheyAreDroppedOnTheirPart)
     EXPECT_FALSE(user().Sees(name));
     Advance(3s);
     user().Screenshot("exercise-labels-refilled");
+}
+
+// Taken apart, the eye's clear cornea still lies over part of its iris, and over nothing where the pupil is.
+TEST_F(ExercisesJourney, AnAnswerGoesToThePartThatIsSeenThroughAClearOne)
+{
+    Open(Sample::Eye);
+    ui::RandomGenerator().seed(2);
+    const auto& selection = Service<scene::SelectionController>();
+    const auto selected = [&] {
+        return selection.SelectedObject() ? selection.SelectedObject()->Data.name : QString();
+    };
+    const auto label = [&](const QString& name) {
+        const auto labels = user().FindAll("partLabel");
+        return user().CentreOf(*std::ranges::find(
+            labels, name, [](QQuickItem* item) { return qobject_cast<TrialLabelsItem*>(item)->Name(); }));
+    };
+
+    Begin("labelsTrial");
+    Advance(4s);
+    const QPoint iris = PixelWithHits({"Cornea", "Iris"});
+    const QPoint pupil = PixelWithHits({"Cornea"});
+    user().Drag(label("Iris"), iris);
+    EXPECT_TRUE(Flashes("greenFlash") && user().Sees("1/12"));
+    Advance(3s);
+    user().Drag(label("Cornea"), pupil);
+    EXPECT_TRUE(Flashes("greenFlash") && user().Sees("2/12"));
+    Cancel();
+    ASSERT_TRUE(RunUntil([this] { return Course().IsModelAssembled() && user().Sees("testLeft"); }));
+
+    Begin("selectTrial");
+    while (AskedPart() != "Iris")
+        user().Click("skipPart");
+    user().Click(PixelWithHits({"Cornea", "Iris"}));
+    EXPECT_EQ(selected(), "Iris");
+    user().Click("confirmPart");
+    EXPECT_TRUE(Flashes("greenFlash"));
+    user().Click(PixelWithHits({"Cornea"}));
+    EXPECT_EQ(selected(), "Cornea");
+    Cancel();
+
+    // In the study, a click still selects the clear part in front.
+    ASSERT_TRUE(RunUntil([this] { return Course().IsModelAssembled() && user().Sees("testLeft"); }));
+    user().Click(PixelWithHits({"Cornea", "Iris"}, true));
+    EXPECT_EQ(selected(), "Cornea");
 }
 
 TEST_F(ExercisesJourney, AnExerciseCancelledWhileTheModelComesApartLeavesItAssembled)

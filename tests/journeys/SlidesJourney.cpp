@@ -4,6 +4,8 @@
 #include "platform/bundles/BundleSystem.h"
 #include "platform/system/Files.h"
 #include "scene/loading/ModelLoader.h"
+#include "scene/parts/ObjectCollidersController.h"
+#include "scene/parts/SelectionController.h"
 #include "slides/drawing/BrushController.h"
 #include "slides/files/SlidesLoader.h"
 #include "speech/voiceover/IVoiceoverManager.h"
@@ -67,6 +69,15 @@ protected:
     {
         user().Find(UNSAVED);
         user().Click(button);
+    }
+
+    const scene::CourseMesh* Selected() { return Service<scene::SelectionController>().SelectedObject(); }
+
+    void SelectAPart()
+    {
+        const scene::CourseMesh* part = Service<scene::ObjectCollidersController>().CourseMeshes().front();
+        user().Click(PixelOn(part->AssociatedObjects.front()->Name()));
+        ASSERT_EQ(Selected(), part);
     }
 };
 
@@ -319,7 +330,10 @@ TEST_F(SlidesJourney, QuestionsAreWrittenPreviewedAndAskedInTheOrderOfTheSlides)
     Advance(0.6);
     EXPECT_TRUE(user().Sees("slideStrip") && !user().Sees("skipRight")) << "an aborted quiz gives the controls back";
 
+    // A quiz starts with nothing selected, as an exercise does.
+    SelectAPart();
     Fly("testLeft");
+    EXPECT_EQ(Selected(), nullptr);
     EXPECT_TRUE(user().Sees("How many atoms has a molecule of water?"));
     EXPECT_FALSE(user().Sees("slideStrip") || user().Sees("playPresentation") || user().Sees("questionPreview"));
     user().Screenshot("slides-quiz");
@@ -328,7 +342,9 @@ TEST_F(SlidesJourney, QuestionsAreWrittenPreviewedAndAskedInTheOrderOfTheSlides)
     Fly("skipRight");
     EXPECT_TRUE(user().Sees("slideStrip") && user().Sees("questionPreview") && !user().Sees("drawLeft"));
 
+    SelectAPart();
     Fly("playPresentation");
+    EXPECT_EQ(Selected(), nullptr);
     user().Click("Three");
     user().Click("Three");
     EXPECT_TRUE(user().Sees("2 / 3"));

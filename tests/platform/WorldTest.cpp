@@ -236,6 +236,55 @@ TEST_F(WorldTest, ANestedPartWinsOverTheCombinedColliderOfItsGroup)
     EXPECT_THAT(NamesOnRay(), ElementsAre("Part"));
 }
 
+TEST_F(WorldTest, WhatIsSeenAlongARayIsBehindWhatIsDrawnAlmostFullySeeThrough)
+{
+    const auto paint = [](Node* node, Material::Alpha mode, float alpha) {
+        auto material = std::make_shared<Material>();
+        material->alphaMode = mode;
+        material->color.a = alpha;
+        node->GetComponent<Renderer>()->SetSharedMaterials({material});
+    };
+    const auto seen = [this] {
+        const auto hit = world.RaycastSeen({});
+        return hit ? hit->node->Name() : QString();
+    };
+    EXPECT_EQ(seen(), "");
+    Node* front = Solid("Front", {0, 0, 3});
+    Node* back = Solid("Back", {0, 0, 6});
+
+    struct Case
+    {
+        Material::Alpha mode;
+        float alpha;
+        const char* seen;
+    };
+    for (const auto& [mode, alpha, expected] :
+         {Case{Material::Alpha::Blend, 0.3F, "Back"}, Case{Material::Alpha::Blend, 0.5F, "Front"},
+          Case{Material::Alpha::Opaque, 0.3F, "Front"}, Case{Material::Alpha::Cutout, 0.3F, "Front"}}) {
+        paint(front, mode, alpha);
+        EXPECT_EQ(seen(), expected) << int(mode) << " " << alpha;
+    }
+    EXPECT_EQ(world.Raycast({})->node->Name(), "Front");
+
+    // Where only clear things are hit, the nearest is what is seen.
+    paint(front, Material::Alpha::Blend, 0.3F);
+    paint(back, Material::Alpha::Blend, 0.1F);
+    EXPECT_EQ(seen(), "Front");
+
+    // A group hit through its combined collider is as clear as what is drawn below it.
+    Node* group = world.CreateNode("Group");
+    group->SetLocalPosition({0, 0, 1});
+    Node* cover = Solid("Cover", {}, group);
+    cover->GetComponent<Collider>()->SetEnabled(false);
+    paint(cover, Material::Alpha::Blend, 0.2F);
+    group->AddComponent<MeshCollider>(Mesh::Box());
+    group->AddComponent<MeshRenderer>()->SetEnabled(false);
+    paint(front, Material::Alpha::Opaque, 1);
+    EXPECT_EQ(seen(), "Front");
+    paint(cover, Material::Alpha::Opaque, 0.2F);
+    EXPECT_EQ(seen(), "Group");
+}
+
 TEST_F(WorldTest, ABoltJoinsItsEndsAndStaysNearTheLineBetweenThem)
 {
     auto* bolt = world.CreateNode("Bolt")->AddComponent<LightningBolt>();

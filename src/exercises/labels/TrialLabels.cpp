@@ -150,7 +150,7 @@ const CourseMesh* TrialLabels::GetMeshUnderCursor(const TrialLabelsItem& label) 
 {
     const World& world = label.CourseMesh()->AssociatedObjects.front()->GetWorld();
     const QPointF centre = Stage::Of(this)->ToScreen(&label, label.boundingRect().center());
-    const auto hit = world.Raycast(world.MainCamera()->ScreenPointToRay({centre.x(), centre.y()}));
+    const auto hit = world.RaycastSeen(world.MainCamera()->ScreenPointToRay({centre.x(), centre.y()}));
     return hit ? _partOfObject.value(hit->node) : nullptr;
 }
 

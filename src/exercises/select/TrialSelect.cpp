@@ -4,6 +4,7 @@
 #include "core/texts/TextIds.h"
 #include "exercises/trials/TextIds.h"
 #include "exercises/trials/WorldObjectToUi.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/world/Node.h"
 #include "scene/parts/ObjectCollidersController.h"
 #include "scene/parts/SelectionController.h"
@@ -50,6 +51,8 @@ scene::CourseMeshList TrialSelect::GetMeshesForTrial() const
 void TrialSelect::Begin()
 {
     _courseMeshesToSelect = _trialMeshes = GetMeshesForTrial();
+    // The answer is the part that the learner sees, also through a clear cover in front of it.
+    _router->LookThroughClearObjectsFor(this);
     ShowContent(true);
     OnBeginInvoke();
     if (!_courseMeshesToSelect.empty())
@@ -64,6 +67,7 @@ void TrialSelect::End()
     _courseMeshesToSelect.clear();
     _currentMeshToSelect = nullptr;
     _firstUserAnswer = false;
+    _router->LookThroughClearObjectsFor(nullptr);
     ShowContent(false);
     OnEndInvoke();
 }

@@ -3,13 +3,17 @@
 #include "exercises/trials/ModelTrial.h"
 #include "ui/controls/Button.h"
 
+namespace movra {
+class PointerRouter;
+}
 namespace movra::scene {
 class SelectionController;
 }
 
 namespace movra::exercises {
 
-/// The learner is given the name of a part, selects it on the model and confirms. Its look is `SelectPanel`.
+/// The learner is given the name of a part, selects it on the model and confirms. While it runs, a click goes to the
+/// part that is seen through one drawn almost fully see-through. Its look is `SelectPanel`.
 class TrialSelect : public ModelTrial
 {
     Q_OBJECT
@@ -27,7 +31,11 @@ public:
 
     static TrialAnswerEvents& Answers();
 
-    void Inject(scene::SelectionController& selection) { _selection = &selection; }
+    void Inject(scene::SelectionController& selection, PointerRouter& router)
+    {
+        _selection = &selection;
+        _router = &router;
+    }
 
     int GetTotalQuestionsCount() const override { return static_cast<int>(_trialMeshes.size()); }
     void Begin() override;
@@ -52,6 +60,7 @@ private:
     void UpdateConfirmButtonPosition();
 
     scene::SelectionController* _selection = nullptr;
+    PointerRouter* _router = nullptr;
     ui::Button* _confirmSelection = nullptr;
     QPointF _confirmSelectionOffset{0, -65};
     ui::Button* _skip = nullptr;

@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "exercises/assembly/TrialAssembly.h"
 #include "platform/runtime/Async.h"
+#include "scene/parts/SelectionController.h"
 #include "study/assembly/AutoAssembler.h"
 
 namespace movra::exercises {
@@ -56,6 +57,8 @@ void TrialPreparer::TrialEnded(Trial* trial)
 void TrialPreparer::PrepareGeneral()
 {
     _reassembly.Reset();
+    // A part still selected from the study would be half an answer.
+    _selection->ResetSelection();
     for (const ToggleType type : {ToggleType::Draw, ToggleType::Description, ToggleType::Objects})
         _objectsRegimes->HideToggle(type, true, true);
     _objectsRegimes->HideToggle(ToggleType::Assembly, false, true);

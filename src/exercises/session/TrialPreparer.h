@@ -3,6 +3,9 @@
 #include "platform/runtime/Task.h"
 #include "scene/toolbars/RegimesObjects.h"
 
+namespace movra::scene {
+class SelectionController;
+}
 namespace movra::study {
 class AutoAssembler;
 }
@@ -11,7 +14,7 @@ namespace movra::exercises {
 
 class Trial;
 
-/// Clears the scene for an exercise and takes the model apart; afterwards it brings both back.
+/// Clears the scene for an exercise, with nothing selected, and takes the model apart; afterwards it brings both back.
 class TrialPreparer : public Component
 {
     Q_OBJECT
@@ -20,7 +23,11 @@ class TrialPreparer : public Component
     Q_PROPERTY(movra::scene::RegimesObjects* objectsRegimes MEMBER _objectsRegimes)
 
 public:
-    void Inject(study::AutoAssembler& autoAssembler) { _autoAssembler = &autoAssembler; }
+    void Inject(study::AutoAssembler& autoAssembler, scene::SelectionController& selection)
+    {
+        _autoAssembler = &autoAssembler;
+        _selection = &selection;
+    }
 
 protected:
     void Awake() override;
@@ -35,6 +42,7 @@ private:
     Task<> Reassemble();
 
     study::AutoAssembler* _autoAssembler = nullptr;
+    scene::SelectionController* _selection = nullptr;
     scene::RegimesObjects* _objectsRegimes = nullptr;
     int _runningAssemblies = 0;
     Task<> _reassembly;

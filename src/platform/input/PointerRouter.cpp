@@ -154,7 +154,10 @@ void PointerRouter::Release(Gesture gesture, double time) const
 PointerRouter::Target PointerRouter::TargetAt(const Vec2& position) const
 {
     const Camera* camera = _world.MainCamera();
-    const auto hit = camera ? _world.Raycast(camera->ScreenPointToRay(position)) : std::nullopt;
+    if (!camera)
+        return {_background};
+    const Ray ray = camera->ScreenPointToRay(position);
+    const auto hit = _looksThroughFor ? _world.RaycastSeen(ray) : _world.Raycast(ray);
     if (Node* node = hit ? NearestHandlingNode(hit->node) : nullptr)
         return {node, hit->point, hit->distance};
     return {_background};

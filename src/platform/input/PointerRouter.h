@@ -31,6 +31,10 @@ public:
     /// Any object there, hidden ones too, would be moved by a drag.
     bool IsOverDraggable(const Vec2& position) const;
 
+    /// While `holder` lives, and until this is called again, the pointer goes to what is seen through an object drawn
+    /// almost fully see-through, not to that object.
+    void LookThroughClearObjectsFor(const QObject* holder) { _looksThroughFor = holder; }
+
 private:
     struct Target
     {
@@ -57,6 +61,7 @@ private:
 
     World& _world;
     QPointer<Node> _background;
+    QPointer<const QObject> _looksThroughFor;
     int _dragThreshold = 10;
     std::map<Qt::MouseButton, Gesture> _buttons;
     std::map<int, Gesture> _fingers;

@@ -33,6 +33,15 @@ MeshPtr Bend(const Mesh& rest, const std::vector<Mat4>& pose)
     return Mesh::Create(std::move(bent));
 }
 
+bool DrawsSeeThrough(const Renderer* renderer)
+{
+    constexpr float SEEN_ALPHA = 0.5F;
+    const auto& materials = renderer->SharedMaterials();
+    return !materials.empty() && std::ranges::all_of(materials, [](const MaterialPtr& material) {
+        return material && material->alphaMode == Material::Alpha::Blend && material->color.a < SEEN_ALPHA;
+    });
+}
+
 } // namespace
 
 MeshFilter::MeshFilter(MeshPtr mesh) : _mesh(std::move(mesh)) {}
@@ -180,6 +189,16 @@ Bounds EncapsulateBounds(Node& root)
     for (const Renderer* renderer : renderers)
         bounds.Encapsulate(renderer->WorldBounds());
     return bounds;
+}
+
+bool IsDrawnSeeThrough(Node& node)
+{
+    std::vector<Renderer*> drawn;
+    if (auto* own = node.GetComponent<Renderer>(); own && own->IsLive())
+        drawn.push_back(own);
+    else
+        std::ranges::copy_if(node.GetComponentsInChildren<Renderer>(), std::back_inserter(drawn), &Renderer::IsLive);
+    return !drawn.empty() && std::ranges::all_of(drawn, DrawsSeeThrough);
 }
 
 MeshRenderer* AddMesh(Node& node, MeshPtr mesh, MaterialPtr material)

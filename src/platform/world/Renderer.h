@@ -109,6 +109,10 @@ private:
 /// The world box around the renderers of a node and its active descendants; the zero box without any.
 Bounds EncapsulateBounds(Node& root);
 
+/// What lies behind the node is what is seen there: every surface that its renderer draws, or where that draws nothing
+/// the renderers below it, is blended in with less than half of its colour.
+bool IsDrawnSeeThrough(Node& node);
+
 /// Gives the node a MeshFilter and a MeshRenderer, with a plain material unless one is given.
 MeshRenderer* AddMesh(Node& node, MeshPtr mesh, MaterialPtr material = {});
 

@@ -4,6 +4,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/ColliderSet.h"
 #include "platform/world/PlaceList.h"
+#include "platform/world/Renderer.h"
 
 namespace movra {
 
@@ -57,6 +58,15 @@ std::vector<RayHit> World::RaycastAll(const Ray& ray) const
 {
     SendMoves();
     return _colliders->Cast(ray, ColliderSet::Hits::All);
+}
+
+std::optional<RayHit> World::RaycastSeen(const Ray& ray) const
+{
+    const auto hits = RaycastAll(ray);
+    if (hits.empty())
+        return std::nullopt;
+    const auto seen = std::ranges::find_if(hits, [](const RayHit& hit) { return !IsDrawnSeeThrough(*hit.node); });
+    return seen != hits.end() ? *seen : hits.front();
 }
 
 void World::SendMoves() const

@@ -72,6 +72,10 @@ public:
     /// One hit for each collider on the ray, nearest first, coinciding ones deepest first.
     std::vector<RayHit> RaycastAll(const Ray& ray) const;
 
+    /// The nearest hit on what is seen along the ray: a node drawn almost fully see-through gives way to what lies
+    /// behind it, unless nothing else is hit.
+    std::optional<RayHit> RaycastSeen(const Ray& ray) const;
+
     /// Tells the components of the nodes that have moved since the last call; rays do so first, and so must a view
     /// before it draws.
     void SendMoves() const;

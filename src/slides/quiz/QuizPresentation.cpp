@@ -1,6 +1,7 @@
 #include "slides/quiz/QuizPresentation.h"
 
 #include "platform/runtime/Ownership.h"
+#include "scene/parts/SelectionController.h"
 
 namespace movra::slides {
 
@@ -46,12 +47,20 @@ void QuizPresentation::Show(const Slide& slide)
         Begin(slide.QuestionData);
 }
 
+void QuizPresentation::Begin(const exercises::QuizQuestions& questions)
+{
+    _selection->ResetSelection();
+    _quizTest->Begin(questions, CreateHeader());
+}
+
 void QuizPresentation::Begin(const QuestionData& question)
 {
-    if (Editor()->IsActive())
+    if (Editor()->IsActive()) {
         _questionCreation->Begin(question);
-    else
-        _quizTest->Begin(ToQuizQuestion(question), CreateHeader());
+        return;
+    }
+    _selection->ResetSelection();
+    _quizTest->Begin(ToQuizQuestion(question), CreateHeader());
 }
 
 exercises::Header* QuizPresentation::CreateHeader()

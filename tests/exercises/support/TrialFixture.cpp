@@ -20,6 +20,7 @@ void TrialFixture::Begin(const QByteArray& qml, const TrialAnswerEvents& answers
 
     services.BindInstance(colliders);
     services.BindInstance(selection);
+    services.BindInstance(router);
     LoadCourse();
     Show(qml, "import Movra.Exercises");
     trial = view->findChild<Trial*>();

@@ -80,7 +80,7 @@ protected:
         Read("to zoom");
         user().Scroll(background, -1);
         user().Scroll(background, -1);
-        Read("Double-click");
+        Read("Double-click the background to see the whole model again");
         user().DoubleClick(this->BackgroundPixel());
         ReadAndGoOn("tools of the course", "leftToolbar", "toolbar");
         Advance(0.3);
