@@ -313,7 +313,14 @@ TEST_F(ExercisesJourney, ASlowPictureIsMentionedOnceAndNeverDuringAnExerciseOrAC
     Crawl(30);
     EXPECT_FALSE(user().Sees(question)) << "during an exercise";
     Cancel();
-    Crawl(25);
+    for (int second = 0; second < 25; ++second) {
+        Crawl(1);
+        user().Click(QPoint(1000, 600));
+        ASSERT_FALSE(user().Sees(question)) << "a click at second " << second << " might land on it";
+    }
+    Crawl(2.8);
+    EXPECT_FALSE(user().Sees(question)) << "within three seconds of a click";
+    Crawl(0.4);
     user().Find(question);
     user().Screenshot("low-frame-rate");
     Answer("No");
