@@ -61,7 +61,7 @@ bool LowerGraphicOnLowFps::IsQuiet() const
 
 bool LowerGraphicOnLowFps::IsUserBusy() const
 {
-    return !_windowFactory->ActiveWindows().empty() || Engagements::Instance().IsAnyActive();
+    return Engagements::Instance().IsUserBusy(*_windowFactory);
 }
 
 Task<> LowerGraphicOnLowFps::Watch()
