@@ -3,6 +3,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/settings/ILocalSettings.h"
 #include "core/texts/TextFieldData.h"
+#include "core/texts/TextIds.h"
 #include "exercises/feedback/TextIds.h"
 #include "exercises/labels/TrialLabelsItem.h"
 #include "exercises/select/TrialSelect.h"
@@ -78,15 +79,20 @@ class ExercisesJourney : public Exercises<CourseJourney>
 {
 protected:
     /// Restarts, takes the report with what the dialogs offer, and gives the text of the report that was opened.
-    std::string RestartWithReport()
+    std::string RestartWithReport(const QString& screenshot = {})
     {
         Service<core::SceneLoader>().ReloadScenes();
-        Answer("Yes");
+        Answer(core::TextFieldData::GetText(TextId::Yes));
         user().Click(QPoint(640, 690));
         user().Click("accept");
         WaitForScene("Main menu");
         EXPECT_EQ(urlOpener.opened.size(), 1);
-        return urlOpener.opened.empty() ? std::string() : PdfText(urlOpener.opened.front().toLocalFile());
+        if (urlOpener.opened.empty())
+            return {};
+        const QString path = urlOpener.opened.front().toLocalFile();
+        if (!screenshot.isEmpty())
+            SavePdfPages(path, screenshot);
+        return PdfText(path);
     }
 };
 using ResultsJourney = Exercises<OnlineJourney>;
@@ -297,6 +303,17 @@ TEST_F(ExercisesJourney, ARestartAndTheWindowsCloseButtonAskAboutTheAnswers)
     EXPECT_TRUE(user().Sees("1/12") && !device.hasQuit);
 
     EXPECT_THAT(RestartWithReport(), HasSubstr("Skipped"));
+}
+
+TEST_F(ExercisesJourney, AnArabicReportKeepsItsDateAndItsNumbersFromLeftToRight)
+{
+    Start("ar");
+    Open(Sample::Engine);
+    Begin("selectTrial");
+    user().Click("skipPart");
+    const std::string report = RestartWithReport("report-arabic");
+    EXPECT_THAT(report, testing::ContainsRegex(R"(\b[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}\b)"));
+    EXPECT_THAT(report, testing::ContainsRegex(R"(\b0% )"));
 }
 
 TEST_F(ExercisesJourney, ASlowPictureIsMentionedOnceAndNeverDuringAnExerciseOrAClassQuiz)
