@@ -13,5 +13,9 @@ int main(int argc, char** argv)
     // Tests run side by side, so none takes every core for drawing.
     qputenv("LP_NUM_THREADS", "2");
     using movra::test::Display;
-    return movra::test::RunTests(argc, argv, needsDisplay ? Display::Virtual : Display::Offscreen);
+    const Display display = needsDisplay ? Display::Virtual : Display::Offscreen;
+    // A suite named for a screen, as Screen1024x600Journey, gets one of that size when it runs alone.
+    if (const auto screen = QRegularExpression(R"(^Screen(\d+)x(\d+)Journey\.)").match(filter); screen.hasMatch())
+        return movra::test::RunTests(argc, argv, display, {screen.captured(1).toInt(), screen.captured(2).toInt()});
+    return movra::test::RunTests(argc, argv, display);
 }

@@ -87,18 +87,34 @@ TEST_F(ScenesTest, InterceptorsAreAskedOldestFirstAndEndWithTheirSources)
 
 TEST_F(SettingsTest, TheDisplayDecidesTheResolutionsAndTheLowestScale)
 {
-    const std::tuple<QSize, int, QSize, float> cases[] = {
-        {{2400, 1080}, 2, {1600, 720}, 0.5f}, {{3840, 2160}, 4, {1280, 720}, 0.33f}, {{1024, 600}, 0, {1, 1}, 0.5f}};
-    for (const auto& [native, count, resolution, minScale] : cases) {
+    const auto offered = [this] {
+        QStringList sizes;
+        for (const Resolution& resolution : Init().GetResolutions())
+            sizes << QString("%1x%2").arg(resolution.width).arg(resolution.height);
+        return sizes.join(' ');
+    };
+    // The screen, the part of it that a window may take, what is offered, the first window and the lowest scale.
+    const std::tuple<QSize, QSize, QString, QSize, float> cases[] = {
+        {{2400, 1080}, {}, "1600x720 2400x1080", {1600, 720}, 0.5f},
+        {{3840, 2160}, {}, "1280x720 1920x1080 2560x1440 3840x2160", {1280, 720}, 0.33f},
+        {{3840, 2160}, {3840, 2100}, "1280x720 1920x1080 2560x1440", {1280, 720}, 0.5f},
+        {{1920, 1080}, {1920, 1040}, "1280x720", {1280, 720}, 0.5f},
+        {{1024, 768}, {}, "960x720", {960, 720}, 0.5f},
+        {{1366, 768}, {1366, 700}, "1245x700", {1245, 700}, 0.5f},
+        {{1024, 600}, {}, "1024x600", {1024, 600}, 0.5f},
+    };
+    for (const auto& [native, available, sizes, resolution, minScale] : cases) {
         system.preferences.values.clear();
         system.display.nativeSize = native;
+        system.display.availableSize = available;
         system.display.resolution = {1, 1};
-        EXPECT_EQ(Init().GetResolutions().size(), count);
+        EXPECT_EQ(offered(), sizes) << native.width() << "x" << native.height();
         EXPECT_EQ(system.display.resolution, resolution);
         EXPECT_EQ(dynamic->MinRenderScale(), minScale);
     }
     system.display.nativeSize = {3840, 2160};
-    EXPECT_TRUE(Init().GetResolutions().isEmpty());
+    system.display.availableSize = {};
+    EXPECT_EQ(offered(), "1067x600") << "no taller than the screen of the first start";
 }
 
 TEST_F(SettingsTest, IndexesOutOfRangeAreClampedButAStoredResolutionIsKept)

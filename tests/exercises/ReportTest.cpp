@@ -70,6 +70,16 @@ TEST_F(ReportTest, EmbedsTheFontsOfTheLanguageOrASerif)
     SavePdfPages(arabic, "report-ar");
 }
 
+TEST_F(ReportTest, DatesTimesAndNumbersReadLeftToRightInAnArabicReport)
+{
+    InstallTexts("ar");
+    const std::string text =
+        PdfText(exporter.Export({.Name = "ليلى", .Group = "7-2", .TimeSpent = "01:00:15"}, Answers(1, 2), "ar"));
+    EXPECT_THAT(text, ContainsRegex(R"(\b[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}\b)"));
+    for (const char* expected : {" 7-2 ", " 01:00:15 ", " 50% "})
+        EXPECT_THAT(text, HasSubstr(expected));
+}
+
 TEST_F(ReportTest, FileNamesAreCleanShortAndNeverTaken)
 {
     EXPECT_THAT(FileNameFor("../A:n\nn", "7/B").toStdString(),

@@ -4,6 +4,8 @@
 #include "guidance/news/Server.h"
 #include "platform/runtime/FrameLoop.h"
 #include "tests/guidance/support/NewsFixture.h"
+#include "ui/message/CustomWindow.h"
+#include "ui/util/Engagements.h"
 
 namespace movra::guidance::news {
 namespace {
@@ -146,6 +148,22 @@ TEST_F(NewsTest, AnnouncementsTakeTurnsInTheirWindow)
     EXPECT_THAT(Entries(), testing::IsEmpty());
     EXPECT_FALSE(context.Get<Serialization>().WasNewsClosed(1));
     EXPECT_TRUE(context.Get<Serialization>().WasNewsClosed(3));
+}
+
+TEST_F(NewsTest, AnAnnouncementThatNobodyAskedForWaitsUntilNothingElseIsOpen)
+{
+    ui::CreateCustomWindow(Windows(), {.Title = "A message", .Buttons = {{.Label = "OK"}}});
+    const QObject exercise;
+    ui::Engagements::Instance().Begin(&exercise);
+    Check({Announcement(1, "News")});
+    Frames(10);
+    EXPECT_FALSE(user.Sees("News!")) << "over a message";
+    user.Click("OK");
+    user.WaitUntilGone("A message");
+    Frames(10);
+    EXPECT_FALSE(user.Sees("News!")) << "during an exercise";
+    ui::Engagements::Instance().End(&exercise);
+    user.Find("News!");
 }
 
 } // namespace

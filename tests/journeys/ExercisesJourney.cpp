@@ -3,6 +3,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/settings/ILocalSettings.h"
 #include "core/texts/TextFieldData.h"
+#include "core/texts/TextIds.h"
 #include "exercises/feedback/TextIds.h"
 #include "exercises/labels/TrialLabelsItem.h"
 #include "exercises/select/TrialSelect.h"
@@ -97,15 +98,20 @@ class ExercisesJourney : public Exercises<CourseJourney>
 {
 protected:
     /// Restarts, takes the report with what the dialogs offer, and gives the text of the report that was opened.
-    std::string RestartWithReport()
+    std::string RestartWithReport(const QString& screenshot = {})
     {
         Service<core::SceneLoader>().ReloadScenes();
-        Answer("Yes");
+        Answer(core::TextFieldData::GetText(TextId::Yes));
         user().Click(QPoint(640, 690));
         user().Click("accept");
         WaitForScene("Main menu");
         EXPECT_EQ(urlOpener.opened.size(), 1);
-        return urlOpener.opened.empty() ? std::string() : PdfText(urlOpener.opened.front().toLocalFile());
+        if (urlOpener.opened.empty())
+            return {};
+        const QString path = urlOpener.opened.front().toLocalFile();
+        if (!screenshot.isEmpty())
+            SavePdfPages(path, screenshot);
+        return PdfText(path);
     }
 };
 using ResultsJourney = Exercises<OnlineJourney>;
@@ -377,6 +383,17 @@ TEST_F(ExercisesJourney, ARestartAndTheWindowsCloseButtonAskAboutTheAnswers)
     EXPECT_THAT(RestartWithReport(), HasSubstr("Skipped"));
 }
 
+TEST_F(ExercisesJourney, AnArabicReportKeepsItsDateAndItsNumbersFromLeftToRight)
+{
+    Start("ar");
+    Open(Sample::Engine);
+    Begin("selectTrial");
+    user().Click("skipPart");
+    const std::string report = RestartWithReport("report-arabic");
+    EXPECT_THAT(report, testing::ContainsRegex(R"(\b[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}\b)"));
+    EXPECT_THAT(report, testing::ContainsRegex(R"(\b0% )"));
+}
+
 TEST_F(ExercisesJourney, ASlowPictureIsMentionedOnceAndNeverDuringAnExerciseOrAClassQuiz)
 {
     const QString question = "Lower the graphics quality?";
@@ -391,7 +408,14 @@ TEST_F(ExercisesJourney, ASlowPictureIsMentionedOnceAndNeverDuringAnExerciseOrAC
     Crawl(30);
     EXPECT_FALSE(user().Sees(question)) << "during an exercise";
     Cancel();
-    Crawl(25);
+    for (int second = 0; second < 25; ++second) {
+        Crawl(1);
+        user().Click(QPoint(1000, 600));
+        ASSERT_FALSE(user().Sees(question)) << "a click at second " << second << " might land on it";
+    }
+    Crawl(2.8);
+    EXPECT_FALSE(user().Sees(question)) << "within three seconds of a click";
+    Crawl(0.4);
     user().Find(question);
     user().Screenshot("low-frame-rate");
     Answer("No");

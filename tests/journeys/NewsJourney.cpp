@@ -15,12 +15,6 @@ namespace {
 class NewsJourney : public OnlineJourney
 {
 protected:
-    void PublishTheStandInsFeed()
-    {
-        server.SetTitleData("global_news",
-                            ParseJson(ReadFile(SourcePath("tools/stand-in/title-data.json")))["global_news"]);
-    }
-
     void Fill(const QString& field, const QString& text)
     {
         user().Click(field);
@@ -72,7 +66,7 @@ protected:
 
 TEST_F(NewsJourney, TheFeedArrivesAndItsSurveyIsTaken)
 {
-    PublishTheStandInsFeed();
+    PublishTheStandInsNews();
     Start();
     user().Find("announcementHeader");
     Look("news-announcement");
@@ -253,7 +247,7 @@ TEST_F(NewsJourney, TheLegalTextsAreFetchedAndKept)
 
 TEST_F(NewsJourney, ArabicRunsFromTheRight)
 {
-    PublishTheStandInsFeed();
+    PublishTheStandInsNews();
     Start("ar");
     Dismiss("announcementHeader", "Got it");
     user().Click("notificationsToggle");

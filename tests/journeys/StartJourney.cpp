@@ -14,6 +14,9 @@
 #include "ui/loading/LoadingWindow.h"
 #include "ui/message/CustomWindow.h"
 
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
 #include <gmock/gmock.h>
 
 namespace movra::test {
@@ -92,6 +95,37 @@ TEST_F(StartJourney, VolumeAndResolutionAreAsLeftAfterARestart)
         if (run == 0)
             Restart();
     }
+}
+
+using Screen1024x600Journey = Journey;
+
+TEST_F(Screen1024x600Journey, TheWindowFitsASmallScreenAndOffersNoLargerSize)
+{
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    if (screen.size() != QSize(1024, 600))
+        GTEST_SKIP() << "The suite needs a screen of its own";
+    Start();
+    QQuickWindow& window = stage().Window();
+    EXPECT_TRUE(screen.availableGeometry().contains(window.frameGeometry()))
+        << window.width() << "x" << window.height();
+    const QRectF close = user().Find("globalClose")->mapRectToScene({{}, user().Find("globalClose")->size()});
+    EXPECT_TRUE(screen.geometry().contains(window.mapToGlobal(close.bottomRight().toPoint())));
+    user().Screenshot("start-small-screen");
+
+    for (const char* control : {"settingsToggle", "outputSettings", "resolution"})
+        user().Click(control);
+    EXPECT_TRUE(user().Sees("1024 x 600"));
+    EXPECT_FALSE(user().Sees("1280 x 720"));
+    user().Screenshot("start-small-screen-resolutions");
+    user().Key(Qt::Key_Escape);
+    user().Click("closeButton");
+    user().WaitUntilGone("generalSettings");
+
+    Restart();
+    EXPECT_EQ(stage().Window().size(), QSize(1024, 600));
+    user().Click("globalClose");
+    user().Click("Yes");
+    EXPECT_TRUE(device.hasQuit);
 }
 
 TEST_F(StartJourney, TenLanguageChangesEndInMirroredArabicWithoutDoubledLines)

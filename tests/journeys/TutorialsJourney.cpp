@@ -1,5 +1,6 @@
 #include "catalog/downloads/CoursesDownloadQueue.h"
 #include "core/scenes/PreSceneClose.h"
+#include "guidance/notifications/Notifications.h"
 #include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Pupil.h"
@@ -110,6 +111,22 @@ TEST_F(OnlineTutorialsJourney, TheOfflineTutorialWaitsForADownload)
     user().Click("closeTutorial");
     EXPECT_EQ(TileNames(user()).size(), 1);
     EXPECT_EQ(Tutorials().GetTutorialsProgress("Offline"), TutorialStates::Completed);
+}
+
+TEST_F(OnlineTutorialsJourney, TheNewsWaitUntilTheIntroHasEnded)
+{
+    PublishTheStandInsNews();
+    ForgetTutorials();
+    Start();
+    user().Find("Welcome!");
+    ASSERT_TRUE(RunUntil([this] { return !Service<guidance::Notifications>().GetDisplayedNotifications().empty(); }))
+        << "the feed has arrived";
+    user().Screenshot("tutorial-welcome-online");
+    EXPECT_FALSE(user().Sees("announcementHeader")) << "over the welcome";
+    FollowIntro();
+    EXPECT_FALSE(user().Sees("closeTutorial")) << "the farewell has taken its click";
+    user().Find("announcementHeader");
+    user().Screenshot("tutorial-then-news");
 }
 
 TEST_F(TutorialsJourney, ThePresentationsTutorialEndsWithAQuestionOnASlide)

@@ -52,6 +52,13 @@ struct CoreComponentsTest : InterfaceFixture
     }
 
     int Edge(const QString& label) { return Get(label).property("effectiveHorizontalAlignment").toInt(); }
+    /// At ten frames a second, a frame rate that asks for a lower quality.
+    static void Crawl(double seconds)
+    {
+        for (int frame = 0; frame < seconds * 10; ++frame)
+            FrameLoop::Instance().Step(0.1);
+    }
+    bool IsLowerQualityOffered() const { return user.Sees("Lower the graphics quality?"); }
     ILocalSettings& Settings() { return context.Get<ILocalSettings>(); }
 
     int templates = 0;
@@ -291,55 +298,64 @@ TEST_F(CoreComponentsTest, SmallComponentsReportOnTheirItem)
 TEST_F(CoreComponentsTest, ALowFrameRateLeadsToOneOfferOfLowerQuality)
 {
     Show("LowerGraphicOnLowFps {}");
-    const auto crawl = [] {
-        for (int frame = 0; frame < 210; ++frame)
-            FrameLoop::Instance().Step(0.1);
-    };
-    crawl();
+    Crawl(21);
     user.Click("Yes");
-    crawl();
-    crawl();
+    Crawl(42);
     EXPECT_EQ(system.display.QualityLevel(), IDisplay::LOW_QUALITY);
     EXPECT_TRUE(Windows().ActiveWindows().empty());
 }
 
 TEST_F(CoreComponentsTest, LowerQualityIsOfferedOnceAndOnlyAfterASampleWithNothingElseOn)
 {
-    const auto crawl = [](double seconds) {
-        for (int frame = 0; frame < seconds * 10; ++frame)
-            FrameLoop::Instance().Step(0.1);
-    };
-    const auto asked = [this] { return user.Sees("Lower the graphics quality?"); };
     QQuickItem* advisor = Show("LowerGraphicOnLowFps {}");
 
     auto exercise = std::make_unique<QObject>();
     Engagements::Instance().Begin(exercise.get());
-    crawl(25);
-    EXPECT_FALSE(asked()) << "over an exercise";
+    Crawl(25);
+    EXPECT_FALSE(IsLowerQualityOffered()) << "over an exercise";
     Engagements::Instance().End(exercise.get());
-    crawl(10);
-    EXPECT_FALSE(asked()) << "after a sample that began during the exercise";
+    Crawl(10);
+    EXPECT_FALSE(IsLowerQualityOffered()) << "after a sample that began during the exercise";
     auto tour = std::make_unique<QObject>();
     Engagements::Instance().Begin(tour.get());
-    crawl(1);
+    Crawl(1);
     tour.reset();
-    crawl(6);
-    EXPECT_FALSE(asked()) << "after a sample with a tour in it";
+    Crawl(6);
+    EXPECT_FALSE(IsLowerQualityOffered()) << "after a sample with a tour in it";
     CreateCustomWindow(Windows(), {.Title = "A message", .Buttons = {{.Label = "OK"}}});
-    crawl(10);
+    Crawl(10);
     user.Click("OK");
-    crawl(1);
-    EXPECT_FALSE(asked()) << "after a sample with a message box in it";
+    Crawl(1);
+    EXPECT_FALSE(IsLowerQualityOffered()) << "after a sample with a message box in it";
 
-    crawl(20);
-    ASSERT_TRUE(asked()) << "after a clean sample";
+    Crawl(20);
+    ASSERT_TRUE(IsLowerQualityOffered()) << "after a clean sample";
     user.Click("No");
-    crawl(60);
-    EXPECT_FALSE(asked()) << "after No";
+    Crawl(60);
+    EXPECT_FALSE(IsLowerQualityOffered()) << "after No";
     Destroy(advisor);
     Show("LowerGraphicOnLowFps {}");
-    crawl(60);
-    EXPECT_FALSE(asked()) << "after a soft restart";
+    Crawl(60);
+    EXPECT_FALSE(IsLowerQualityOffered()) << "after a soft restart";
+}
+
+TEST_F(CoreComponentsTest, LowerQualityIsOfferedOnlyAfterThreeSecondsWithNothingPressed)
+{
+    Show("LowerGraphicOnLowFps {}");
+    for (int second = 0; second < 30; ++second) {
+        Crawl(1);
+        user.Click(QPoint(5, 5));
+        ASSERT_FALSE(IsLowerQualityOffered()) << "a click at second " << second << " might land on it";
+    }
+    user.Key(Qt::Key_Space);
+    user.Press(QPoint(5, 5));
+    Crawl(5);
+    EXPECT_FALSE(IsLowerQualityOffered()) << "while a button is held";
+    user.Release(QPoint(5, 5));
+    Crawl(2.8);
+    EXPECT_FALSE(IsLowerQualityOffered()) << "within three seconds of the release";
+    Crawl(0.4);
+    EXPECT_TRUE(IsLowerQualityOffered());
 }
 
 TEST_F(CoreComponentsTest, TheLoadTestWritesItsReport)

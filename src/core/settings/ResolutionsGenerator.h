@@ -24,7 +24,7 @@ class ResolutionsGenerator
 {
 public:
     /// A ladder of heights at the display's aspect ratio, ascending, up to the height of the display that the
-    /// application first started on.
+    /// application first started on, of the sizes that fit on the screen beside its panels.
     static QList<Resolution> GetResolutions(const IDisplay& display, IPreferences& preferences);
 };
 

@@ -125,7 +125,9 @@ void ReportDocument::AddHeaderContentPair(const QString& header, const QString& 
     format.setLeftMargin(0.5 * POINT);
     StartParagraph(format);
     _cursor.insertText(header + ": ", _bold);
-    _cursor.insertText(content, _regular);
+    // Set apart, a date, a time or a number reads from left to right also in a line that runs from right to left;
+    // a name keeps the direction of its own first letter.
+    _cursor.insertText(QChar(0x2068) + content + QChar(0x2069), _regular);
 }
 
 void ReportDocument::AddTable(const QStringList& headers, const std::vector<Cell>& cells)

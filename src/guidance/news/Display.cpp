@@ -8,7 +8,9 @@
 #include "guidance/rating/TextIds.h"
 #include "guidance/surveys/SurveyWindow.h"
 #include "guidance/surveys/TextIds.h"
+#include "guidance/tutorials/TutorialsService.h"
 #include "ui/announcement/AnnouncementWindow.h"
+#include "ui/util/Engagements.h"
 
 namespace movra::guidance::news {
 
@@ -26,8 +28,9 @@ std::function<void()> Closer(QPointer<NotificationView> entry)
 
 } // namespace
 
-Display::Display(ui::WindowFactory& windowFactory, Notifications& notifications, Serialization& serialization)
-    : _windowFactory(windowFactory), _notifications(notifications), _serialization(serialization)
+Display::Display(ui::WindowFactory& windowFactory, Notifications& notifications, Serialization& serialization,
+                 TutorialsService& tutorials)
+    : _windowFactory(windowFactory), _notifications(notifications), _serialization(serialization), _tutorials(tutorials)
 {}
 
 NotificationView& Display::CreateNotification(const INews& news)
@@ -77,6 +80,12 @@ Task<> Display::Announce(AnnouncementData announcement, std::optional<QPointer<N
     const Semaphore::Slot turn = co_await _announcementWindow.Acquire();
     if (entry && (!*entry || (*entry)->Doomed()))
         co_return;
+    // Nobody asked for a direct one, so it waits until it is the only thing on screen. A tutorial counts also
+    // between its steps, as while the next scene loads.
+    if (!entry)
+        co_await WaitUntil([this] {
+            return !_tutorials.IsAnyTutorialActive() && !ui::Engagements::Instance().IsUserBusy(_windowFactory);
+        });
     const QPointer window = ui::CreateAnnouncementWindow(
         _windowFactory,
         {announcement.WindowHeader, announcement.WindowContent.value_or(QString()), announcement.ButtonLabel});

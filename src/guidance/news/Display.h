@@ -12,6 +12,7 @@ class WindowFactory;
 namespace movra::guidance {
 class Notifications;
 class NotificationView;
+class TutorialsService;
 } // namespace movra::guidance
 
 namespace movra::guidance::news {
@@ -22,11 +23,13 @@ class Serialization;
 class Display : public QObject
 {
 public:
-    Display(ui::WindowFactory& windowFactory, Notifications& notifications, Serialization& serialization);
+    Display(ui::WindowFactory& windowFactory, Notifications& notifications, Serialization& serialization,
+            TutorialsService& tutorials);
 
     void Do(const RateAppData& rating);
     void Do(const SurveyData& survey);
-    /// One that is not for the panel only opens its window.
+    /// One that is not for the panel only opens its window, once no tutorial, window, tour, exercise or quiz is
+    /// open.
     void Do(const AnnouncementData& announcement);
 
 private:
@@ -37,6 +40,7 @@ private:
     ui::WindowFactory& _windowFactory;
     Notifications& _notifications;
     Serialization& _serialization;
+    TutorialsService& _tutorials;
     Semaphore _announcementWindow;
 };
 

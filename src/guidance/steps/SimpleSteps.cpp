@@ -11,6 +11,7 @@
 #include "scene/modes/ModeStarter.h"
 #include "ui/controls/InputField.h"
 #include "ui/controls/Toggle.h"
+#include "ui/util/Engagements.h"
 
 namespace movra::guidance {
 
@@ -27,6 +28,14 @@ Task<> CallAfter(Task<> wait, StepCallback callback)
 void ShowSceneObjectsStep::Proceed(StepCallback finishCallback)
 {
     _sceneObjects.SetVisible(true);
+    // What it shows has the learner's attention until it is closed, also once the tutorial has ended.
+    for (QQuickItem* object : _sceneObjects.Live()) {
+        ui::Engagements::Instance().Begin(object);
+        connect(object, &QQuickItem::visibleChanged, object, [object] {
+            if (!object->isVisible())
+                ui::Engagements::Instance().End(object);
+        });
+    }
     finishCallback();
 }
 

@@ -18,7 +18,7 @@ namespace movra::guidance {
 
 class TutorialsService;
 
-/// Shows `sceneObjects` and goes on.
+/// Shows `sceneObjects` and goes on. Each holds the learner's attention until it is hidden.
 class ShowSceneObjectsStep : public ITutorialStep
 {
     Q_OBJECT

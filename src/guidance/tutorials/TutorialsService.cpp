@@ -93,6 +93,8 @@ void TutorialsService::SetTutorialFinished()
 {
     if (!std::exchange(_isAnyTutorialActive, false))
         return;
+    // The finish step never calls back, and would hold the learner's attention as long as its scene lasts.
+    StopController();
     const TutorialProgressState entry = Record(TutorialStates::Completed);
     Log::Print("Tutorial " + _currentTutorial.Name + " is finished!");
     Spawn(this, SaveTutorialsProgress());

@@ -11,11 +11,20 @@ namespace movra {
 Display::Display(QWindow& window) : _window(window)
 {
     connect(&window, &QWindow::windowStateChanged, this, &IDisplay::Changed);
+    // Also before the settings choose a size, a window that runs off a small screen hides its controls.
+    window.resize(window.size().boundedTo(AvailableSize() / window.devicePixelRatio()));
 }
 
 QSize Display::NativeSize() const
 {
     return _window.screen()->size() * _window.screen()->devicePixelRatio();
+}
+
+QSize Display::AvailableSize() const
+{
+    const QMargins frame = _window.frameMargins();
+    const QSize free = _window.screen()->availableSize().shrunkBy(frame);
+    return free * _window.screen()->devicePixelRatio();
 }
 
 QSize Display::Resolution() const

@@ -13,6 +13,7 @@ public:
     explicit Display(QWindow& window);
 
     QSize NativeSize() const override;
+    QSize AvailableSize() const override;
     QSize Resolution() const override;
     void SetResolution(QSize size) override;
     bool HasFocus() const override;

@@ -27,6 +27,8 @@ public:
 
     /// In pixels.
     virtual QSize NativeSize() const = 0;
+    /// The largest window that fits on the screen beside its panels, in pixels, without the window's frame.
+    virtual QSize AvailableSize() const = 0;
 
     /// The window's size or, in full screen, the size at which the 3D view is drawn.
     virtual QSize Resolution() const = 0;

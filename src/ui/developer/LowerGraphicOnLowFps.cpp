@@ -5,6 +5,7 @@
 #include "core/settings/ILocalSettings.h"
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/Async.h"
 #include "platform/runtime/FrameLoop.h"
 #include "ui/developer/TextIds.h"
@@ -22,6 +23,19 @@ namespace {
 constexpr double FPS_CHECK_TIME = 10;
 constexpr double LOW_FPS = 20;
 constexpr double FIRST_SUGGESTION_AT = 15;
+/// A click that is on its way when the question opens would land on it.
+constexpr double QUIET_TIME = 3;
+
+double Now()
+{
+    return FrameLoop::Instance().Time(Clock::Real);
+}
+
+bool IsAnythingPressed()
+{
+    return Input::AnyKeyDown() || Input::GetMouseButton(Qt::LeftButton) || Input::GetMouseButton(Qt::RightButton)
+           || Input::GetMouseButton(Qt::MiddleButton) || Input::TouchCount() > 0;
+}
 
 } // namespace
 
@@ -33,18 +47,28 @@ void LowerGraphicOnLowFps::Inject(core::ILocalSettings& localSettings, WindowFac
 
 void LowerGraphicOnLowFps::Tick()
 {
-    _isSampleDisturbed = _isSampleDisturbed || IsUserBusy();
+    const bool isUserBusy = IsUserBusy();
+    _isSampleDisturbed = _isSampleDisturbed || isUserBusy;
+    // What is open counts until it closes, so that the pause begins with its close.
+    if (isUserBusy || IsAnythingPressed())
+        _lastStirTime = Now();
+}
+
+bool LowerGraphicOnLowFps::IsQuiet() const
+{
+    return Now() - _lastStirTime >= QUIET_TIME;
 }
 
 bool LowerGraphicOnLowFps::IsUserBusy() const
 {
-    return !_windowFactory->ActiveWindows().empty() || Engagements::Instance().IsAnyActive();
+    return Engagements::Instance().IsUserBusy(*_windowFactory);
 }
 
 Task<> LowerGraphicOnLowFps::Watch()
 {
     const FrameLoop& loop = FrameLoop::Instance();
-    const double quietUntil = loop.Time(Clock::Real) + FIRST_SUGGESTION_AT;
+    const double quietUntil = Now() + FIRST_SUGGESTION_AT;
+    _lastStirTime = Now();
     for (;;) {
         _isSampleDisturbed = IsUserBusy();
         const qint64 firstFrame = loop.FrameCount();
@@ -56,11 +80,14 @@ Task<> LowerGraphicOnLowFps::Watch()
         const bool hasLowerLevel =
             _localSettings->GetCurrentQualitySetting() + 1 < _localSettings->GetQualitySettings().size();
         const bool isSampleClean = !_isSampleDisturbed && !IsUserBusy();
-        if (hasLowerLevel && isSampleClean && loop.Time(Clock::Real) >= quietUntil
-            && !core::AppData::IsUserAskedToLowerQuality) {
-            core::AppData::IsUserAskedToLowerQuality = true;
-            co_await Suggest();
-        }
+        if (!hasLowerLevel || !isSampleClean || Now() < quietUntil || core::AppData::IsUserAskedToLowerQuality)
+            continue;
+        co_await WaitUntil([this] { return IsQuiet() || IsUserBusy(); });
+        // What opened meanwhile has the learner's attention, and a new sample begins after it.
+        if (IsUserBusy())
+            continue;
+        core::AppData::IsUserAskedToLowerQuality = true;
+        co_await Suggest();
     }
 }
 

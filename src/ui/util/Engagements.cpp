@@ -1,5 +1,7 @@
 #include "ui/util/Engagements.h"
 
+#include "ui/windows/WindowFactory.h"
+
 namespace movra::ui {
 
 Engagements& Engagements::Instance()
@@ -13,6 +15,11 @@ void Engagements::Begin(const QObject* holder)
     if (!_holders.contains(holder))
         _holders.insert(holder,
                         connect(holder, &QObject::destroyed, this, [this, holder] { _holders.remove(holder); }));
+}
+
+bool Engagements::IsUserBusy(const WindowFactory& windowFactory) const
+{
+    return IsAnyActive() || windowFactory.IsAnyWindowShown();
 }
 
 void Engagements::End(const QObject* holder)

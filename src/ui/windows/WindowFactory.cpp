@@ -78,6 +78,13 @@ void WindowFactory::WindowClosed(IWindow* window)
     _activeWindowInstances.removeIf([window](const auto& entry) { return entry.value() == window; });
 }
 
+bool WindowFactory::IsAnyWindowShown() const
+{
+    return _content && std::ranges::any_of(_content->childItems(), [](const QQuickItem* item) {
+               return qobject_cast<const IWindow*>(item) != nullptr;
+           });
+}
+
 void WindowFactory::CloseAllActiveWindows()
 {
     for (IWindow* window : std::vector(_activeWindows))

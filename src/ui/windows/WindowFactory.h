@@ -56,6 +56,8 @@ public:
 
     /// In opening order; a window leaves the list when it starts closing.
     const std::vector<IWindow*>& ActiveWindows() const { return _activeWindows; }
+    /// Whether a window is on screen, also one that is still closing.
+    bool IsAnyWindowShown() const;
     void CloseAllActiveWindows();
     /// The parent of all windows.
     QQuickItem* Content() const { return _content; }

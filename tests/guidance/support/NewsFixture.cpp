@@ -20,6 +20,8 @@ NewsFixture::NewsFixture()
     QCoreApplication::setApplicationVersion("2.3.1f4");
     context.BindInstance<core::IRemoteConfigProvider>(titleData);
     context.BindInstance<core::IDirectoryPath>(directoryPath);
+    context.BindInstance<core::DirectoryPath>(directoryPath);
+    context.Bind<guidance::TutorialsService>();
     context.BindInstance<content::IAnalyticsProvider>(analytics);
     context.Bind<content::Admin>();
     context.Bind<ui::EmailProvider>();

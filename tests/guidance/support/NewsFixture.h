@@ -4,6 +4,7 @@
 #include "core/remote/IRemoteConfigProvider.h"
 #include "guidance/NewsServices.h"
 #include "guidance/notifications/Notifications.h"
+#include "guidance/tutorials/TutorialsService.h"
 #include "tests/content/support/FakeAnalytics.h"
 #include "tests/ui/support/InterfaceFixture.h"
 #include "ui/mail/EmailProvider.h"

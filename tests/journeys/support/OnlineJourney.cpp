@@ -44,4 +44,10 @@ bool OnlineJourney::ToggleShows(const QString& expected, Duration limit)
         limit);
 }
 
+void OnlineJourney::PublishTheStandInsNews()
+{
+    server.SetTitleData("global_news",
+                        ParseJson(ReadFile(SourcePath("tools/stand-in/title-data.json")))["global_news"]);
+}
+
 } // namespace movra::test

@@ -16,6 +16,8 @@ protected:
     void AwaitLocalCopies();
     /// Waits until the online toggle looks "on", "off" or "dimmed".
     bool ToggleShows(const QString& expected, Duration limit = 60s);
+    /// The stand-in's own news feed, in place of the empty one that a journey starts with.
+    void PublishTheStandInsNews();
 
     StandIn server;
 };

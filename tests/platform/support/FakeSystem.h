@@ -34,12 +34,15 @@ struct FakeDevice : IDevice
 struct FakeDisplay : IDisplay
 {
     QSize NativeSize() const override { return nativeSize; }
+    QSize AvailableSize() const override { return availableSize.isEmpty() ? nativeSize : availableSize; }
     QSize Resolution() const override { return resolution; }
     void SetResolution(QSize size) override { resolution = size; }
     bool HasFocus() const override { return hasFocus; }
     GraphicsInfo Graphics() const override { return {}; }
 
     QSize nativeSize{1920, 1080};
+    /// The native size when empty.
+    QSize availableSize;
     QSize resolution{1280, 720};
     bool hasFocus = true;
 };

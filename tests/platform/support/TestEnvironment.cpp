@@ -128,8 +128,9 @@ class Isolation : public testing::EmptyTestEventListener
 class VirtualDisplay
 {
 public:
-    VirtualDisplay()
+    explicit VirtualDisplay(QSize screen)
     {
+        const std::string size = QString("%1x%2x24").arg(screen.width()).arg(screen.height()).toStdString();
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0)
             qFatal("Cannot make a pipe");
@@ -138,7 +139,7 @@ public:
         if (_process == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "2560x1440x24", "-nolisten", "tcp",
+            execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
                    "-noreset", nullptr);
             _exit(1);
         }
@@ -164,7 +165,7 @@ private:
 
 } // namespace
 
-int RunTests(int argc, char** argv, Display display)
+int RunTests(int argc, char** argv, Display display, QSize screen)
 {
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
@@ -178,7 +179,7 @@ int RunTests(int argc, char** argv, Display display)
 
     std::optional<VirtualDisplay> server;
     if (display == Display::Virtual) {
-        server.emplace();
+        server.emplace(screen);
         qputenv("QT_QPA_PLATFORM", "xcb");
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");

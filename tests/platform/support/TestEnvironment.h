@@ -3,6 +3,7 @@
 #include "platform/system/Files.h"
 
 #include <QRegularExpression>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +15,8 @@ enum class Display { Offscreen, Virtual };
 
 /// Runs the selected tests in a Qt application. Each test has a home folder of its own, which HOME and the XDG
 /// variables point into, and fails on any warning from QML; a journey also fails on any warning or error in Qt's log.
-/// Set MOVRA_TEST_LOG to see the log of tests that pass.
-int RunTests(int argc, char** argv, Display display);
+/// Set MOVRA_TEST_LOG to see the log of tests that pass. A virtual display is a screen of that size.
+int RunTests(int argc, char** argv, Display display, QSize screen = {2560, 1440});
 
 /// A path below the running test's home folder.
 QString TempPath(const QString& relativePath = {});
