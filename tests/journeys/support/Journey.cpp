@@ -92,6 +92,12 @@ QString Journey::DataPath(const QString& relativePath)
     return CombinePath(SystemPaths::DataRoot(), relativePath);
 }
 
+QStringList Journey::LoggedErrors()
+{
+    const QString log = QString::fromUtf8(ReadFile(DataPath("logs/console.log")));
+    return log.split('\n').filter("][Error][");
+}
+
 void Journey::WaitForScene(const QString& name)
 {
     if (!RunUntil([&] { return SceneName() == name; }))

@@ -32,6 +32,8 @@ protected:
     /// Marks the introduction as done again, as on a data root that was wiped.
     static void SkipIntroduction();
     static QString DataPath(const QString& relativePath = {});
+    /// The lines of the log file that say an error: one that nothing handled.
+    static QStringList LoggedErrors();
 
     /// Waits until that scene is the one loaded last; throws when it never is.
     void WaitForScene(const QString& name);
