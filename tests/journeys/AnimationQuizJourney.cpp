@@ -167,8 +167,7 @@ TEST_F(AnimationQuizJourney, BothQuizzesRevealTheAnswerOnSolidCardsInEveryLangua
         EXPECT_TRUE(GetGlobalRect(card).contains(GetGlobalRect(label))) << qPrintable(screen);
     };
     const auto resize = [this](QSize size) {
-        stage().Window().resize(size);
-        ASSERT_TRUE(RunUntil([&] { return Service<World>().ScreenSize() == Vec2(size.width(), size.height()); }));
+        Resize(size);
         Advance(0.5s);
     };
     const std::initializer_list<QSize> sizes{QSize(1280, 720), QSize(1920, 1080)};
