@@ -194,9 +194,7 @@ TEST_F(ExercisesJourney, TheVerdictIsASolidCardForTheWholeOfItsTimeInEveryLangua
 {
     // The colour of the card beside its word, in the window's picture of this moment.
     const auto cardColour = [&](const QString& name) {
-        const QRectF card = ui::Extensions::GetGlobalRect(*user().Find("answerVerdict"));
-        const QImage picture = user().Screenshot(name);
-        return picture.pixelColor(QPointF(card.left() + 6, card.center().y()).toPoint());
+        return CardColour(user().Screenshot(name), *user().Find("answerVerdict"));
     };
     for (const QString language : {"en", "ar", "ru", "kk"}) {
         Start(language);
