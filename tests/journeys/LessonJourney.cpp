@@ -29,6 +29,8 @@ protected:
         Fill(user(), "email", "anna@example.org");
         user().Click("sendButton");
         user().Find(core::TextFieldData::GetText(TextId::ConnectionError));
+        Advance(0.5s);
+        user().Screenshot("lesson-bug-report-not-sent");
         EXPECT_EQ(CountLogged("The remote configuration has no e-mail address named bug_report"), 1);
         EXPECT_EQ(CountLogged("Email has incorrect format"), 0) << "the user's address is a good one";
         user().Click("closeButton");
@@ -58,6 +60,8 @@ protected:
         WriteFile(ReportsFolder(), "not a folder");
         SaveReport();
         user().Find(core::TextFieldData::GetText(TextId::ReportNotWritten));
+        Advance(0.3s);
+        user().Screenshot("lesson-report-not-written");
         EXPECT_EQ(CountLogged("The report was not written: Can't create"), 1);
         user().Click(core::TextFieldData::GetText(TextId::Ok));
         EXPECT_EQ(SceneName(), "Objects") << "the answers are kept";
