@@ -105,9 +105,7 @@ TEST_F(JoinAppJourney, AStudentJoinsAnswersAndSeesTheScore)
     // The student's own wrong choice is told as plainly as the right answer.
     EXPECT_TRUE(user.Sees("Camshaft", user.Find("close")->parentItem()));
     const QImage revealed = user.Screenshot("join-question");
-    const auto cardColour = [&](const char* answer) {
-        return revealed.pixelColor(user.CentreOf(user.Find(answer)->parentItem()));
-    };
+    const auto cardColour = [&](const char* answer) { return CardColour(revealed, *user.Find(answer)->parentItem()); };
     EXPECT_EQ(cardColour("Crankshaft"), ui::Theme::Positive());
     EXPECT_EQ(cardColour("Camshaft"), ui::Theme::Negative());
     EXPECT_EQ(cardColour("Piston"), ui::Theme::Card());

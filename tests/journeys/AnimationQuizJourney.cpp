@@ -153,10 +153,6 @@ TEST_F(AnimationQuizJourney, BothQuizzesRevealTheAnswerOnSolidCardsInEveryLangua
 {
     using ui::Extensions::GetGlobalRect;
     // A card's colour beside its words, clear of its number and its rounded corners.
-    const auto colourOf = [](const QImage& picture, const QQuickItem& card) {
-        const QRectF rect = GetGlobalRect(card);
-        return picture.pixelColor(QPointF(rect.left() + 6, rect.center().y()).toPoint());
-    };
     // Large white words, none of them broken, all on the card.
     const auto expectReadable = [](const QQuickItem& label, const QQuickItem& card, const QString& screen) {
         const QFont font = label.property("font").value<QFont>();
@@ -167,8 +163,7 @@ TEST_F(AnimationQuizJourney, BothQuizzesRevealTheAnswerOnSolidCardsInEveryLangua
         EXPECT_TRUE(GetGlobalRect(card).contains(GetGlobalRect(label))) << qPrintable(screen);
     };
     const auto resize = [this](QSize size) {
-        stage().Window().resize(size);
-        ASSERT_TRUE(RunUntil([&] { return Service<World>().ScreenSize() == Vec2(size.width(), size.height()); }));
+        Resize(size);
         Advance(0.5s);
     };
     const std::initializer_list<QSize> sizes{QSize(1280, 720), QSize(1920, 1080)};
@@ -201,14 +196,14 @@ TEST_F(AnimationQuizJourney, BothQuizzesRevealTheAnswerOnSolidCardsInEveryLangua
                 const QImage picture = user().Screenshot(screen);
                 const QQuickItem& verdict = *user().Find("answerVerdict");
                 const QQuickItem& rightCard = *user().Find(asked.CorrectAnswer)->parentItem();
-                EXPECT_EQ(colourOf(picture, verdict), right ? ui::Theme::Positive() : ui::Theme::Negative())
+                EXPECT_EQ(CardColour(picture, verdict), right ? ui::Theme::Positive() : ui::Theme::Negative())
                     << qPrintable(screen);
                 expectReadable(
                     *user().Find(core::TextFieldData::GetText(right ? TextId::FeedbackRight : TextId::FeedbackWrong)),
                     verdict, screen);
                 expectReadable(*user().Find(asked.CorrectAnswer), rightCard, screen);
                 if (!right) {
-                    EXPECT_EQ(colourOf(picture, rightCard), ui::Theme::Positive()) << qPrintable(screen);
+                    EXPECT_EQ(CardColour(picture, rightCard), ui::Theme::Positive()) << qPrintable(screen);
                     EXPECT_TRUE(user().Sees("incorrectMark", user().Find(chosen)->parentItem())) << qPrintable(screen);
                 }
                 user().Click(chosen); // on to the next question
@@ -237,7 +232,7 @@ TEST_F(AnimationQuizJourney, BothQuizzesRevealTheAnswerOnSolidCardsInEveryLangua
             Advance(1.5s); // the bars have grown
             const QImage picture = user().Screenshot(screen);
             QQuickItem* card = user().Find("correctMark")->parentItem()->parentItem();
-            EXPECT_EQ(colourOf(picture, *card), ui::Theme::Positive()) << qPrintable(screen);
+            EXPECT_EQ(CardColour(picture, *card), ui::Theme::Positive()) << qPrintable(screen);
             expectReadable(*user().Find(data.answer, card), *card, screen);
         }
     }

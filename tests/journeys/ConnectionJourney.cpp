@@ -102,8 +102,8 @@ TEST_F(ConnectionJourney, TheToggleFollowsTheServicesAndSwitchesTheMode)
     EXPECT_EQ(CountLogged("Starting in autonomous mode "), 1);
     const qsizetype eventsOnline = server.Events().size();
     visitTheEngine();
-    Advance(1s);
-    EXPECT_EQ(server.Events().size(), eventsOnline) << "working offline sends no usage event";
+    AwaitALaterEvent();
+    EXPECT_EQ(server.Events().size(), eventsOnline + 1) << "working offline sends no usage event";
     server.ClearRequests();
     Restart();
     EXPECT_TRUE(ToggleShows("off"));

@@ -156,6 +156,7 @@ TEST_F(CourseLoadingJourney, EveryWayOutOfASlowLoadEndsQuietlyInTheMenu)
         EXPECT_FALSE(Service<core::PreSceneClose>().DoesHavePreCloseEvents());
         EXPECT_FALSE(ArePreviewsHeld());
     }
+    EXPECT_TRUE(LoggedErrors().isEmpty()) << "a cancel is the user's choice: " << qPrintable(LoggedErrors().join('\n'));
 }
 
 TEST_F(CourseLoadingJourney, ALoadThatEndsTakesOnlyItsOwnQuestionAway)
@@ -182,6 +183,7 @@ TEST_F(CourseLoadingJourney, AModeWithoutItsDocumentFailsThroughTheErrorWindow)
         EXPECT_FALSE(ArePreviewsHeld());
     }
     EXPECT_EQ(CountLogged("Something went wrong during loading of #108 course"), 2);
+    EXPECT_TRUE(LoggedErrors().isEmpty()) << "the error window tells of it: " << qPrintable(LoggedErrors().join('\n'));
 
     EXPECT_THROW(Starter().LoadCourse(std::make_shared<core::CourseData>()), Error);
     AllowWarning("Course with ID = no such course is not found!");

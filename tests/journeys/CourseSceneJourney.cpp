@@ -306,14 +306,12 @@ TEST_F(CourseSceneJourney, TheCourseBarSaysWhatEachIconDoesInEveryLanguageAndSiz
         Advance(0.6s);
         return user().Find<ui::Tooltip>()->property("label").toString();
     };
-    for (const QString language : {"en", "ar", "ru", "kk"}) {
-        Start(language);
-        OpenCourse(Sample::Gearbox);
-        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
-            stage().Window().resize(size);
-            Frames(3);
-            const QString suffix = QString("-%1-%2").arg(language).arg(size.width());
-
+    InEveryLanguageAndSize(
+        [&](const QString& language) {
+            Start(language);
+            OpenCourse(Sample::Gearbox);
+        },
+        [&](const QString&, const QString& suffix) {
             EXPECT_EQ(tooltipOf("clearCache"), core::TextFieldData::GetText(TextId::ManageCache));
             user().Screenshot("course-bar" + suffix);
 
@@ -324,8 +322,7 @@ TEST_F(CourseSceneJourney, TheCourseBarSaysWhatEachIconDoesInEveryLanguageAndSiz
             ASSERT_TRUE(RunUntil([&] { return static_cast<ui::Toggle*>(user().Find("assemblyLeft"))->IsUsable(); }));
             user().Click("assemblyLeft");
             ASSERT_TRUE(RunUntil([&] { return static_cast<ui::Toggle*>(user().Find("assemblyLeft"))->IsUsable(); }));
-        }
-    }
+        });
 }
 
 TEST_F(CourseSceneJourney, OfflineNoRatingIsOfferedThatCouldNotLeave)

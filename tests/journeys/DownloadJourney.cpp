@@ -252,6 +252,7 @@ TEST_F(DownloadJourney, F5BringsTheServersChangesOnceAndTheWindowShowsProgress)
     core::AppData::AutonomousMode.SetValue("0");
     server.ClearFaults();
     user().Find("mode1");
+    AwaitALaterEvent();
     EXPECT_FALSE(WriteJson(server.Events()).contains("105")) << "a click made offline is not sent once online";
 }
 

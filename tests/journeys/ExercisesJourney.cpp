@@ -234,9 +234,7 @@ TEST_F(ExercisesJourney, TheVerdictIsASolidCardForTheWholeOfItsTimeInEveryLangua
 {
     // The colour of the card beside its word, in the window's picture of this moment.
     const auto cardColour = [&](const QString& name) {
-        const QRectF card = ui::Extensions::GetGlobalRect(*user().Find("answerVerdict"));
-        const QImage picture = user().Screenshot(name);
-        return picture.pixelColor(QPointF(card.left() + 6, card.center().y()).toPoint());
+        return CardColour(user().Screenshot(name), *user().Find("answerVerdict"));
     };
     for (const QString language : {"en", "ar", "ru", "kk"}) {
         Start(language);
@@ -248,9 +246,7 @@ TEST_F(ExercisesJourney, TheVerdictIsASolidCardForTheWholeOfItsTimeInEveryLangua
             if (part->Data.name != first && wrong.size() < 2)
                 wrong.append(part->Data.name);
         for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
-            stage().Window().resize(size);
-            // Under load the window may take its new size a few frames late, and a part's pixel is found from it.
-            ASSERT_TRUE(RunUntil([&] { return Service<World>().ScreenSize() == Vec2(size.width(), size.height()); }));
+            Resize(size);
             Advance(0.5s);
             const QString suffix = QString("-%1-%2").arg(language).arg(size.width());
 

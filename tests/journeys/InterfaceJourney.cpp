@@ -71,17 +71,15 @@ TEST_F(InterfaceJourney, TheSystemScreensExplainThemselvesInEveryLanguageAndSize
     };
     // An Arabic folder name comes first, and still the path reads from left to right.
     const QString arabicFolder = "~/سطح المكتب/";
-    for (const QString language : {"en", "ar", "ru", "kk"}) {
-        Start(language);
-        if (language == "ar")
-            core::DirectoryPath::ResultPath.SetValue(arabicFolder);
-        const QString noConnection = core::TextFieldData::GetText(TextId::OfflineNoConnection);
-        const QString devModeOnly = core::TextFieldData::GetText(TextId::FrameRateNeedsDeveloperMode);
-        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
-            stage().Window().resize(size);
-            Frames(3);
-            const QString suffix = QString("-%1-%2").arg(language).arg(size.width());
-
+    InEveryLanguageAndSize(
+        [&](const QString& language) {
+            Start(language);
+            if (language == "ar")
+                core::DirectoryPath::ResultPath.SetValue(arabicFolder);
+        },
+        [&](const QString& language, const QString& suffix) {
+            const QString noConnection = core::TextFieldData::GetText(TextId::OfflineNoConnection);
+            const QString devModeOnly = core::TextFieldData::GetText(TextId::FrameRateNeedsDeveloperMode);
             // Without a connection the switch is dimmed, and says that a press leaves the program offline.
             hover("onlineModeToggle");
             EXPECT_EQ(tooltipText(), noConnection);
@@ -108,8 +106,7 @@ TEST_F(InterfaceJourney, TheSystemScreensExplainThemselvesInEveryLanguageAndSize
             user().Screenshot("interface-settings" + suffix);
             user().Click("closeButton");
             user().WaitUntilGone("showFps");
-        }
-    }
+        });
 }
 
 TEST_F(InterfaceJourney, TheSoundIsMutedUnderItsSlider)

@@ -74,14 +74,12 @@ TEST_F(PanelJourney, AToggleTooltipGoesWithThePressAndComesBackOnlyAfterThePoint
 
 TEST_F(PanelJourney, TheDescriptionKeepsItsGripsCornerClearAndShowsItsScrollbarInEveryLanguageAndSize)
 {
-    for (const char* language : {"en", "ar", "ru", "kk"}) {
-        Start(language);
-        OpenCourse(Sample::Engine);
-        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
-            stage().Window().resize(size);
-            ASSERT_TRUE(RunUntil([&] { return stage().Window().size() == size; }));
-            Frames(3);
-            const QString suffix = QString("-%1-%2").arg(language).arg(size.height());
+    InEveryLanguageAndSize(
+        [&](const QString& language) {
+            Start(language);
+            OpenCourse(Sample::Engine);
+        },
+        [&](const QString& language, const QString& suffix) {
             const QPoint toggle = user().CentreOf(user().Find("objectsRight"));
             user().MoveTo(toggle);
             Advance(1s);
@@ -103,13 +101,12 @@ TEST_F(PanelJourney, TheDescriptionKeepsItsGripsCornerClearAndShowsItsScrollbarI
             user().Screenshot("interface-description-overflowing" + suffix);
             ExpectTheGripsCornerClear(language);
             const auto* bar = user().Find("descriptionScroll")->property("scrollbar").value<QQuickItem*>();
-            EXPECT_TRUE(bar->isVisible() && bar->opacity() == 1) << language;
+            EXPECT_TRUE(bar->isVisible() && bar->opacity() == 1) << qPrintable(language);
             EXPECT_GE(bar->property("thickness").toDouble(), 12);
             user().Click("objectsLeft");
             for (int press = 0; press < 8; ++press)
                 user().Click("smallerText");
-        }
-    }
+        });
 }
 
 TEST_F(PanelJourney, ThePartsListFollowsTheSelectionAndTypingInItLeavesTheCameraStill)

@@ -1,6 +1,7 @@
 #include "tests/classroom/support/Peer.h"
 #include "tests/exercises/support/Pdf.h"
 #include "tests/journeys/support/Examinee.h"
+#include "tests/journeys/support/Lesson.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Presenter.h"
 #include "tests/journeys/support/Pupil.h"
@@ -18,29 +19,13 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr auto ENGINE = "Four-stroke engine";
 constexpr auto SLIDE_TEXT = "The flywheel keeps it turning";
 
 /// One machine through one day. Each step begins in the main menu with what the earlier ones left, and nothing is set
 /// from behind the screen but the state of the network.
-class SchoolDayJourney : public Presenter<Examinee<Pupil<OnlineJourney>>>
+class SchoolDayJourney : public Lesson<Presenter<Examinee<Pupil<OnlineJourney>>>>
 {
 protected:
-    static QString ReportsFolder() { return TempPath("Class 7b"); }
-
-    void OpenEngine(const QString& modeButton)
-    {
-        user().Click(Tile(user(), ENGINE));
-        user().Click(modeButton);
-        WaitForCourse(Sample::Engine);
-    }
-
-    void LeaveCourse()
-    {
-        user().Click("globalClose");
-        WaitForScene("Main menu");
-    }
-
     void StartForTheFirstTime()
     {
         ForgetTutorials();
@@ -90,11 +75,7 @@ protected:
         user().Find("1/12");
         user().Click("skipPart");
 
-        user().Click("globalClose");
-        Answer("Yes");
-        user().Find("sendButton");
-        user().Click(QPoint(640, 690));
-        SignReport("Anna", "7b");
+        SaveReport();
         WaitForScene("Main menu");
 
         const QFileInfoList reports = QDir(ReportsFolder()).entryInfoList(QDir::Files);
@@ -138,19 +119,8 @@ protected:
     void HoldAQuizAndMailItsResults()
     {
         OpenEngine("mode2");
-        OpenLobby(user());
         Peer anna, ben, teacher;
-        anna.JoinAsStudent(TextOf(user(), "studentCode"), "Anna");
-        ben.JoinAsStudent(TextOf(user(), "studentCode"), "Ben");
-        teacher.EnterCode(TextOf(user(), "teacherCode"));
-        user().Click("startQuiz");
-
-        anna.Answer(anna.Next<QuizQuestionMessage>(), "Flywheel");
-        ben.Answer(ben.Next<QuizQuestionMessage>(), "Connecting rod");
-        user().Find("correctMark");
-        teacher.Send(QuizStateMessage{QuizState::Finish});
-        EXPECT_GT(ben.Next<QuizResultsMessage>().Score, anna.Next<QuizResultsMessage>().Score);
-        user().Find("Ben", user().Find("place1"));
+        PlayAQuiz(anna, ben, teacher);
 
         user().Click("mailResults");
         Fill(user(), "name", "Class 7b");

@@ -9,6 +9,7 @@
 #include "ui/message/CustomWindow.h"
 
 #include <QSignalSpy>
+#include <gmock/gmock.h>
 
 namespace movra::test {
 namespace {
@@ -149,6 +150,28 @@ TEST_F(VoiceoverJourney, TheTourMovesOnWhenEachReadingEnds)
     }
     EXPECT_EQ(Service<study::AutoExplorePlayer>().CurrentPlayStatus(), study::PlayStatus::Finished);
     EXPECT_TRUE(StaysSilent());
+}
+
+TEST_F(VoiceoverJourney, AFailedReadingIsOneWarningAndIsHeardOnceTheServiceIsBack)
+{
+    OpenWater();
+    Advance(Reading().GetDurationInSeconds() + 0.5);
+    const std::tuple<const char*, const char*, double> faults[] = {
+        {"O", "status", 500}, {"H1", "drop", 0}, {"H2", "html", 0}, {"O", "stall", 0}};
+    for (int failed = 0; const auto& [node, kind, value] : faults) {
+        SCOPED_TRACE(kind);
+        server.Fault("text:synthesize", kind, value);
+        user().Click(PixelOn(node));
+        user().Find(DescriptionOf(node));
+        EXPECT_TRUE(RunUntil([&] { return CountLogged("No speech for \"") == failed + 1; }));
+        EXPECT_TRUE(StaysSilent());
+        server.ClearFaults();
+        ++failed;
+    }
+    EXPECT_EQ(CountLogged("Unhandled error"), 0);
+    EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+
+    SelectAndHear("O");
 }
 
 TEST_F(VoiceoverJourney, MutingSwitchesSpeechOffAndUnmutingReadsTheLastText)

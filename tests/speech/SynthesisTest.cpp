@@ -100,7 +100,9 @@ TEST_F(Synthesis, AFailingServicePoisonsNoCacheAndLeaksNoKey)
         for (const char* fault : {"status", "html", "empty", "cut", "drop"}) {
             server.Fault("synthesize", fault, 500);
             server.Fault("cognitiveservices", fault, 500);
-            EXPECT_THROW(Await(Say("Hello")), Error) << code << ' ' << fault;
+            const int failed = CountLogged("No speech for \"Hello\"");
+            Await(Say("Hello"));
+            EXPECT_EQ(CountLogged("No speech for \"Hello\""), failed + 1) << code << ' ' << fault;
             server.ClearFaults();
         }
     }

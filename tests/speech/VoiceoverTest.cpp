@@ -86,7 +86,9 @@ TEST_F(Voiceover, ATextThatWasStoppedOnItsWayOrStayedSilentCanBeAskedForAgain)
     Hear("three");
 
     language.TryChangeLocale("xx");
-    EXPECT_THROW(Await(Say("two")), LanguageIsNotSupportedInTextToSpeech);
+    // Said once, as a warning: nothing is left to handle it.
+    Await(Say("two"));
+    EXPECT_EQ(CountLogged("No speech for \"two\""), 1);
     EXPECT_FALSE(speech.CheckTextToSpeechAvailable());
     language.TryChangeLocale("en");
     Hear("two");
@@ -114,7 +116,8 @@ TEST_F(Voiceover, TooManyCharactersInFlightAreRefused)
     Task<> second = Say("one");
     EXPECT_TRUE(second.IsRunning());
     FrameLoop::Instance().Step(30ms);
-    EXPECT_THAT([&] { second.Result(); }, testing::ThrowsMessage<Error>("Too many characters sent to text to speech!"));
+    EXPECT_FALSE(second.IsRunning());
+    EXPECT_EQ(CountLogged("No speech for \"one\": Too many characters sent to text to speech!"), 1);
     Await(std::move(first));
     Hear("one");
 }

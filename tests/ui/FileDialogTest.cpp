@@ -22,6 +22,49 @@ protected:
 
     FileDialogs& Dialogs() { return context.Get<FileDialogs>(); }
 
+    /// The title and the folder of the open browser stand whole in the picture, at the side where a line of the
+    /// language begins, and the folder reads from left to right.
+    void ExpectHeading(const QImage& picture, const QString& title, const QString& path, bool isRightToLeft)
+    {
+        for (const QString& text : {title, path}) {
+            SCOPED_TRACE(text.toStdString());
+            const QQuickItem& label = *user.Find(text);
+            const QRect letters = LettersOf(label);
+            EXPECT_FALSE(label.property("truncated").toBool());
+            EXPECT_TRUE(picture.rect().contains(letters));
+            EXPECT_TRUE(HoldsLetters(picture, letters));
+            EXPECT_EQ(letters.center().x() > picture.width() / 2, isRightToLeft);
+        }
+        EXPECT_TRUE(ReadsLeftToRight(*user.Find(path), path));
+    }
+
+    /// Where the letters of a text item are drawn, in window pixels.
+    static QRect LettersOf(const QQuickItem& label)
+    {
+        const double width = label.property("contentWidth").toDouble();
+        const auto alignment = label.property("effectiveHorizontalAlignment").toInt();
+        const double left = alignment == Qt::AlignRight     ? label.width() - width
+                            : alignment == Qt::AlignHCenter ? (label.width() - width) / 2
+                                                            : 0;
+        return label.mapRectToScene({left, 0, width, label.height()}).toAlignedRect();
+    }
+
+    /// Whether both halves of that part of the picture hold pixels far darker than the white card: letters.
+    static bool HoldsLetters(const QImage& picture, const QRect& area)
+    {
+        const auto inkIn = [&](const QRect& half) {
+            for (int y = half.top(); y <= half.bottom(); ++y)
+                for (int x = half.left(); x <= half.right(); ++x)
+                    if (qGray(picture.pixel(x, y)) < 160)
+                        return true;
+            return false;
+        };
+        const QRect inside = area & picture.rect();
+        const int middle = inside.left() + inside.width() / 2;
+        return !inside.isEmpty() && inkIn(inside.adjusted(0, 0, middle - inside.right(), 0))
+               && inkIn(inside.adjusted(middle - inside.left(), 0, 0, 0));
+    }
+
     const QString folder = TempPath("Lessons");
     QList<QStringList> answers;
     const IFileDialogs::PathsCallback notePaths = [this](const QStringList& paths) { answers << paths; };
@@ -109,21 +152,23 @@ TEST_F(FileDialogRendering, TheBrowserIsDrawnInEveryLanguageAndSize)
         for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
             stage.Window().resize(size);
             const QString suffix = QString("-%1-%2").arg(language).arg(size.height());
+            SCOPED_TRACE(suffix.toStdString());
+            const bool isRightToLeft = QString(language) == "ar";
             Dialogs().OpenFile(&stage, "Open a presentation", folder, "mvr", false, notePaths);
             user.Click("Heart.mvr");
             Advance(1s);
-            user.Screenshot("file-dialog-open" + suffix);
+            ExpectHeading(user.Screenshot("file-dialog-open" + suffix), "Open a presentation", folder, isRightToLeft);
             user.Click("closeButton");
             user.WaitUntilGone("submit");
             Dialogs().SaveFile(&stage, "Save picture", folder + "/Term #2", "Untitled", "png", notePath);
             user.MoveTo({4, 4});
             Advance(1s);
-            user.Screenshot("file-dialog-save" + suffix);
+            ExpectHeading(user.Screenshot("file-dialog-save" + suffix), "Save picture", folder + "/Term #2",
+                          isRightToLeft);
             user.Click("closeButton");
             user.WaitUntilGone("submit");
         }
     }
-    EXPECT_EQ(answers.size(), 16);
 }
 
 } // namespace

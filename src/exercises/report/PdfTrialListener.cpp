@@ -1,6 +1,7 @@
 #include "exercises/report/PdfTrialListener.h"
 
 #include "core/localization/ILocalizationSettings.h"
+#include "core/log/Log.h"
 #include "core/mail/EmailSender.h"
 #include "core/scenes/PreSceneClose.h"
 #include "core/scenes/SceneLoader.h"
@@ -146,10 +147,15 @@ void PdfTrialListener::RecordUserNameAndExit(const ui::AskUserNameData& user)
 {
     _savedTrialInfo.Name = user.Name;
     _savedTrialInfo.Group = user.Group;
-    if (Guarded([this] { ExportAndShow(); }))
-        ClearAndExit();
-    else
+    try {
+        ExportAndShow();
+    } catch (const std::exception& failure) {
+        // The answers stay, and the window says so; the user may choose another folder and leave again.
+        core::Log::PrintWarning("The report was not written: " + QString::fromUtf8(failure.what()));
         ShowExportError();
+        return;
+    }
+    ClearAndExit();
 }
 
 void PdfTrialListener::ExportAndShow()

@@ -20,6 +20,8 @@
 #include "ui/loading/LoadingWindow.h"
 #include "ui/message/CustomWindow.h"
 
+#include <optional>
+
 namespace movra::scene {
 namespace {
 
@@ -32,15 +34,16 @@ QString Text(int id)
     return core::TextFieldData::GetText(id);
 }
 
+/// A failure is told of in the error window, so it is logged as a warning; a cancel is the user's choice.
 Task<> ReturnToMainMenu(core::SceneLoader& sceneLoader, ui::WindowFactory& windowFactory, QString courseId,
-                        bool wasCancelled)
+                        std::optional<QString> failure)
 {
     co_await sceneLoader.LoadMainMenu();
-    if (wasCancelled) {
+    if (!failure) {
         core::Log::Print(CANCELLED_MESSAGE);
         co_return;
     }
-    core::Log::PrintError("Something went wrong during loading of #" + courseId + " course");
+    core::Log::PrintWarning("Something went wrong during loading of #" + courseId + " course: " + *failure);
     ui::CreateCustomWindow(
         windowFactory,
         {.Title = Text(TextId::Error), .Text = Text(TextId::SomethingWentWrong), .Buttons = {{.Label = "OK"}}});
@@ -95,13 +98,16 @@ Task<> CourseLoader::Run(core::CoursePtr course)
         co_await WithCancellation(Load(course, _cancellation.Token()), _cancellation.Token());
         CleanUp();
     } catch (const std::exception& failure) {
-        core::Log::PrintError(failure.what());
+        const bool isCancelled = _cancellation.IsCancelled();
+        if (isCancelled)
+            core::Log::Print(failure.what());
         // The loading window stays until the scene is disposed, and the rest must outlive this loader.
         if (_isSceneLeft)
             core::Log::Print(CANCELLED_MESSAGE);
         else
             Spawn(&_sceneLoader,
-                  ReturnToMainMenu(_sceneLoader, _windowFactory, course->id, _cancellation.IsCancelled()));
+                  ReturnToMainMenu(_sceneLoader, _windowFactory, course->id,
+                                   isCancelled ? std::nullopt : std::optional(QString::fromUtf8(failure.what()))));
     }
 }
 

@@ -128,7 +128,7 @@ TextToSpeechManager::VoiceChoice TextToSpeechManager::GetVoiceData() const
                 return {*voice, service.makeClient(), service.name};
         }
     } else {
-        Log::PrintError("Voice configs was not found");
+        Log::PrintWarning("Voice configs was not found");
     }
     throw LanguageIsNotSupportedInTextToSpeech(core::TextFieldData::GetText(TextId::SpeechLanguageNotSupported));
 }
@@ -163,7 +163,7 @@ Task<SoundDefPtr> TextToSpeechManager::GetSpeech(QString localCachePath, QString
             co_return co_await ReadAudioFromPCM(entry.pcmPath);
         } catch (const Error& error) {
             QFile::remove(entry.pcmPath);
-            Log::PrintError(error.Message());
+            Log::PrintWarning(error.Message());
         }
     }
     CreateParentFolder(entry.pcmPath);

@@ -31,22 +31,18 @@ Task<QByteArray> AzureTTS::SynthesizeAudioAsync(SpeechRequest request)
 {
     static Semaphore gate;
     const Semaphore::Slot turn = co_await gate.Acquire();
-    try {
-        const QByteArray token = co_await FetchTokenAsync(SpeechEndpoint("speech.azureTokenUrl"), request.key);
-        if (token.isEmpty())
-            co_return QByteArray();
+    // A failure is passed on; the voice-over says what failed.
+    const QByteArray token = co_await FetchTokenAsync(SpeechEndpoint("speech.azureTokenUrl"), request.key);
+    if (token.isEmpty())
+        co_return QByteArray();
 
-        HttpRequest post = SpeechPost(SpeechEndpoint("speech.azureUrl"), PLAIN_TEXT, Ssml(request));
-        post.headers.emplace_back("Authorization", token);
-        post.headers.emplace_back("X-Microsoft-OutputFormat", "ogg-24khz-16bit-mono-opus");
-        post.headers.emplace_back("User-Agent", "Movra");
-        const HttpResponse response = co_await HttpClient::Send(post);
-        LogStatus(response);
-        co_return response.IsSuccess() ? response.body : QByteArray();
-    } catch (const Error& error) {
-        Log::PrintError(error.Message());
-        throw;
-    }
+    HttpRequest post = SpeechPost(SpeechEndpoint("speech.azureUrl"), PLAIN_TEXT, Ssml(request));
+    post.headers.emplace_back("Authorization", token);
+    post.headers.emplace_back("X-Microsoft-OutputFormat", "ogg-24khz-16bit-mono-opus");
+    post.headers.emplace_back("User-Agent", "Movra");
+    const HttpResponse response = co_await HttpClient::Send(post);
+    LogStatus(response);
+    co_return response.IsSuccess() ? response.body : QByteArray();
 }
 
 Task<QByteArray> AzureTTS::FetchTokenAsync(QUrl fetchUri, QString subscriptionKey)

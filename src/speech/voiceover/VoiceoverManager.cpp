@@ -82,7 +82,12 @@ Task<> VoiceoverManager::Vocalize(QString text, EVoiceOverContext context, bool 
             if (!sound)
                 _currentCheckingIdName.clear();
         });
-        sound = co_await RequestVoiceOver(utterance, shouldCheckIsVoiceEnabled);
+        try {
+            sound = co_await RequestVoiceOver(utterance, shouldCheckIsVoiceEnabled);
+        } catch (const Error&) {
+            // Said in the log where it failed; the text stays silent.
+            co_return;
+        }
     }
     if (turn != _turn)
         co_return;
@@ -100,7 +105,7 @@ Task<> VoiceoverManager::Vocalize(QString text, EVoiceOverContext context, bool 
     } catch (const OperationCancelled& error) {
         Log::Print("VoiceOverCancelled " + error.Message());
     } catch (const Error& error) {
-        Log::PrintError(error.Message());
+        Log::PrintWarning(error.Message());
     }
     co_await NextFrame();
 }
@@ -121,8 +126,10 @@ Task<core::SoundDefPtr> VoiceoverManager::RequestVoiceOver(Utterance utterance, 
             _currentSynthCharCount -= filtered.size();
         });
         co_return co_await GetSpeech(utterance, filtered);
+    } catch (const OperationCancelled&) {
+        throw;
     } catch (const Error& error) {
-        Log::PrintError(error.Message());
+        Log::PrintWarning("No speech for \"" + utterance.text.left(40) + "\": " + error.Message());
         throw;
     }
 }

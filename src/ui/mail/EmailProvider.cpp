@@ -58,7 +58,8 @@ QString EmailProvider::GetEmail(EmailType type) const
     const auto found = std::ranges::find(_emails, name, &Email::Name);
     if (found != _emails.end())
         return found->Value;
-    core::Log::PrintError("The remote configuration has no e-mail address named " + name);
+    // The caller goes on without an address and tells the user that the mail was not sent.
+    core::Log::PrintWarning("The remote configuration has no e-mail address named " + name);
     return {};
 }
 

@@ -42,6 +42,12 @@ Task<> BugReportController::Deliver(Report report, std::function<void(bool)> fin
 
 Task<bool> BugReportController::Mail(Report report)
 {
+    // The address comes from the remote configuration, which a machine that was never online lacks; a missing one
+    // has been logged where it was looked up.
+    if (report.Receiver.isEmpty())
+        co_return false;
+    if (!core::EmailSender::IsValidEmail(report.Receiver))
+        throw Error("The address for bug reports is not valid: " + report.Receiver);
     const auto writeScreenshot = [screenshot = report.Screenshot, path = ScreenPath()] {
         QBuffer png;
         if (!screenshot.save(&png, "PNG"))

@@ -4,6 +4,7 @@
 #include "platform/system/Display.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/SystemPaths.h"
+#include "platform/world/World.h"
 #include "ui/loading/LoadingWindow.h"
 
 namespace movra::test {
@@ -90,6 +91,35 @@ void Journey::SkipIntroduction()
 QString Journey::DataPath(const QString& relativePath)
 {
     return CombinePath(SystemPaths::DataRoot(), relativePath);
+}
+
+void Journey::Resize(QSize size)
+{
+    stage().Window().resize(size);
+    if (!RunUntil([&] { return Service<World>().ScreenSize() == Vec2(size.width(), size.height()); }))
+        throw Error(QString("The window never took the size %1×%2").arg(size.width()).arg(size.height()));
+}
+
+void Journey::InEveryLanguageAndSize(const std::function<void(const QString& language)>& begin,
+                                     const std::function<void(const QString& language, const QString& suffix)>& look)
+{
+    for (const QString language : {"en", "ar", "ru", "kk"}) {
+        begin(language);
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            if (testing::Test::HasFatalFailure())
+                return;
+            Resize(size);
+            const QString suffix = QString("-%1-%2").arg(language).arg(size.width());
+            SCOPED_TRACE(suffix.toStdString());
+            look(language, suffix);
+        }
+    }
+}
+
+QStringList Journey::LoggedErrors()
+{
+    const QString log = QString::fromUtf8(ReadFile(DataPath("logs/console.log")));
+    return log.split('\n').filter("][Error][");
 }
 
 void Journey::WaitForScene(const QString& name)

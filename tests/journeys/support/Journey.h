@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace movra::test {
 
 /// The real application in this process, in a real window, on a machine without a network unless a test says otherwise.
@@ -32,9 +34,19 @@ protected:
     /// Marks the introduction as done again, as on a data root that was wiped.
     static void SkipIntroduction();
     static QString DataPath(const QString& relativePath = {});
+    /// The lines of the log file that say an error: one that nothing handled.
+    static QStringList LoggedErrors();
 
     /// Waits until that scene is the one loaded last; throws when it never is.
     void WaitForScene(const QString& name);
+    /// Gives the window that size and waits until the world has it too: under load the window takes it a few frames
+    /// late, and what is looked at next is laid out from it.
+    void Resize(QSize size);
+    /// For each shipped language: `begin` starts there, then `look` runs at 1280×720 and at 1920×1080, with
+    /// "-<language>-<width>" to name its pictures.
+    void InEveryLanguageAndSize(const std::function<void(const QString& language)>& begin,
+                                const std::function<void(const QString& language, const QString& suffix)>& look);
+
     /// Waits for the soft restart that is under way, and for the main menu after it.
     void WaitForReload();
     /// The scene loaded last, a course's location aside.

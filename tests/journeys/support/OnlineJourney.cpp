@@ -1,5 +1,7 @@
 #include "tests/journeys/support/OnlineJourney.h"
 
+#include "content/analytics/IAnalyticsProvider.h"
+#include "core/config/AppData.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Toggle.h"
 
@@ -32,6 +34,19 @@ void OnlineJourney::AwaitLocalCopies()
         return QFile::exists(DataPath("Data/RemoteSettings.dat")) && QFile::exists(statuses)
                && ReadFile(statuses).count("catalog_") == catalogCount;
     }));
+}
+
+void OnlineJourney::AwaitALaterEvent()
+{
+    const QString mode = core::AppData::AutonomousMode.Value();
+    core::AppData::AutonomousMode.SetValue("0");
+    Service<content::IAnalyticsProvider>().TrackUserEvent("later");
+    core::AppData::AutonomousMode.SetValue(mode);
+    const auto hasArrived = [this] {
+        const Json events = server.Events();
+        return !events.empty() && Field<QString>(events.back(), "name").endsWith("later");
+    };
+    ASSERT_TRUE(RunUntil(hasArrived));
 }
 
 bool OnlineJourney::ToggleShows(const QString& expected, Duration limit)

@@ -14,6 +14,9 @@ protected:
 
     /// Waits for the copies of the title data and the catalogs, which a start writes in the background.
     void AwaitLocalCopies();
+    /// Sends a usage event, as online work does, and waits until it has arrived. Events go out in order, so one that
+    /// the application sent before it has arrived by then too.
+    void AwaitALaterEvent();
     /// Waits until the online toggle looks "on", "off" or "dimmed".
     bool ToggleShows(const QString& expected, Duration limit = 60s);
     /// The stand-in's own news feed, in place of the empty one that a journey starts with.

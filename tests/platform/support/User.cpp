@@ -256,6 +256,12 @@ QImage User::Screenshot(const QString& name) const
     return picture;
 }
 
+QColor CardColour(const QImage& picture, const QQuickItem& card)
+{
+    const QRectF rect = card.mapRectToScene(card.boundingRect());
+    return picture.pixelColor(QPointF(rect.left() + 6, rect.center().y()).toPoint());
+}
+
 bool ReadsLeftToRight(const QQuickItem& label, const QString& part)
 {
     // A label with markup is laid out as its plain text, whose first letter sets the direction of its lines.

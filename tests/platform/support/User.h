@@ -64,6 +64,10 @@ private:
     Qt::KeyboardModifiers _held;
 };
 
+/// The colour of a card in a window's picture, read just inside its left edge at half its height, where no label of
+/// the card stands.
+QColor CardColour(const QImage& picture, const QQuickItem& card);
+
 /// Whether `part` of what a text item shows runs from left to right on screen, as a path must in every language.
 bool ReadsLeftToRight(const QQuickItem& label, const QString& part);
 
