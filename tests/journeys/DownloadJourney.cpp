@@ -468,8 +468,10 @@ TEST_F(DownloadJourney, CoursesTheStoreLacksAreNamedInOneMessageAndAPausedQueueW
     EXPECT_EQ(CountLogged("Downloading course - " + Sample::Gearbox), 0);
 
     server.ClearFaults();
+    // Two that the store lacks, and one that it keeps refusing while the connection is fine.
     server.Fault("vq000000000104", "status", 404);
     server.Fault("vq000000000108", "status", 404);
+    server.Fault("vq000000000101", "status", 503);
     user().Click("downloads");
     user().Click("availableTab");
     user().Click("downloadAll");
@@ -478,13 +480,15 @@ TEST_F(DownloadJourney, CoursesTheStoreLacksAreNamedInOneMessageAndAPausedQueueW
     user().Find("Some courses were not downloaded");
     EXPECT_EQ(user().FindAll("OK").size(), 1);
     const QString text = user().VisibleText();
-    for (const QString& id : {Sample::Acrylonitrile, Sample::Moon})
+    for (const QString& id : {Sample::Acrylonitrile, Sample::Moon, Sample::Engine})
         EXPECT_TRUE(text.contains(Course(id)->GetName())) << text.toStdString();
+    EXPECT_EQ(server.Requests("vq000000000101").size(), 3);
+    EXPECT_EQ(server.Requests("vq000000000104").size(), 1);
     Advance(0.5);
     user().Screenshot("downloads-given-up");
     user().Click("OK");
     user().WaitUntilGone("OK");
-    ExpectEveryCourseBut({Sample::Acrylonitrile, Sample::Moon});
+    ExpectEveryCourseBut({Sample::Acrylonitrile, Sample::Moon, Sample::Engine});
 }
 
 } // namespace
