@@ -38,11 +38,6 @@ void CourseDownloadArea::Awake()
     onOwnCourse(&Queue::CourseDownloaded, [this] { End(); });
     onOwnCourse(&Queue::CourseDeletedFromQueue, [this] { End(); });
     connect(_queue, &Queue::QueueFinished, this, &CourseDownloadArea::End);
-    // While the queue waits for the connection, the course looks queued again.
-    connect(_queue, &Queue::QueueStateChanged, this, [this] {
-        if (_course && _queue->IsQueueActive() && _queue->CurrentDownloadingCourseId() == _course->id)
-            Show(!_queue->IsDownloading(_course->id), _queue->IsDownloading(_course->id), _progress);
-    });
     connect(_queue, &Queue::ProgressUpdated, this, [this](double fraction) {
         if (_course && _queue->CurrentDownloadingCourseId() == _course->id)
             Show(false, true, fraction);

@@ -37,6 +37,8 @@ bool IsTransientFailure(const std::exception_ptr& failure)
         return error.IsTransient();
     } catch (const std::exception& error) {
         return IsTransient(error);
+    } catch (...) {
+        return false;
     }
 }
 
