@@ -408,6 +408,7 @@ TEST_F(DownloadJourney, AShortLossOfTheNetworkCostsNoCourse)
     user().Screenshot("downloads-waiting");
     EXPECT_TRUE(user().Sees(Course(LISTED[2])->GetName(), user().Find("currentDownload")));
     EXPECT_FALSE(Queue().IsDownloading(LISTED[2]));
+    EXPECT_EQ(CountLogged("Cannot fetch vq" + LISTED[2].rightJustified(12, '0') + '_'), 1) << "cut under way";
     Let(3s);
     server.ClearFaults();
     SlowDown();
