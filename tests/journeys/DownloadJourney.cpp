@@ -227,6 +227,12 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Queued);
     EXPECT_FALSE(user().Sees("OK"));
 
+    // A pause during the wait holds the course back at once.
+    const int tries = CountLogged("Downloading course - " + Sample::Gearbox);
+    Queue().Pause();
+    ASSERT_TRUE(RunUntil([&] { return !Queue().IsWindingDown(); }, 1s));
+    EXPECT_EQ(Queue().CurrentState(), DownloadQueueState::Paused);
+    EXPECT_EQ(CountLogged("Downloading course - " + Sample::Gearbox), tries);
     Queue().StopAll();
     WaitForQueue(DownloadQueueState::Finished);
     EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Idle);

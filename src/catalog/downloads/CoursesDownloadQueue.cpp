@@ -196,13 +196,10 @@ Task<bool> CoursesDownloadQueue::WaitToRetry(core::CoursePtr course, std::except
     _isWaiting = true;
     _hasConnectionReturned = false;
     SetState(Running);
-    try {
-        co_await WhenAny(DelayRealTime(wait, ct), WaitUntil([this] { return _hasConnectionReturned; }, ct));
-    } catch (const OperationCancelled&) {
-        _isWaiting = false;
-        throw;
-    }
+    // The token is polled, as during a download, so that the wait never unwinds inside `Pause` or `StopAll`.
+    co_await WhenAny(DelayRealTime(wait), WaitUntil([this, ct] { return _hasConnectionReturned || ct.IsCancelled(); }));
     _isWaiting = false;
+    ct.ThrowIfCancelled();
     SetState(Running);
     co_return true;
 }
