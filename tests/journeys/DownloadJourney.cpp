@@ -424,8 +424,16 @@ TEST_F(DownloadJourney, AShortLossOfTheNetworkCostsNoCourse)
     server.Fault("", "outage");
     Let(3s);
     server.ClearFaults();
+    SlowDown();
+
+    // The services stop altogether for a moment, so that every connection is refused.
+    WaitForPending(LISTED.size() - 6);
+    server.Stop();
+    Let(5s);
+    server.Start();
     ExpectEveryCourseBut();
-    EXPECT_GE(CountLogged("Waiting for the connection"), 2);
+    EXPECT_GE(CountLogged("Connection refused"), 1);
+    EXPECT_GE(CountLogged("Waiting for the connection"), 3);
 }
 
 TEST_F(DownloadJourney, ALongerLossIsRiddenOutAndEndsWhenTheConnectionIsBack)
