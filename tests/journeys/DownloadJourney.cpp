@@ -178,6 +178,7 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     server.Fault("vq000000000102", "status", 404);
     ClickDownload("Gearbox");
     user().Find(R"(The course "Gearbox" could not be downloaded.)");
+    EXPECT_TRUE(user().Sees("This course cannot be downloaded")) << "no connection error";
     EXPECT_EQ(user().FindAll("OK").size(), 1);
     Advance(0.5);
     user().Screenshot("downloads-failed");

@@ -168,8 +168,9 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
         _failuresOnline = 0;
         if (failure) {
             using core::TextFieldData;
+            const int title = IsTransientFailure(failure) ? TextId::ConnectionError : TextId::CourseNotDownloadable;
             if (isPending)
-                GiveUp(*course, TextFieldData::GetText(TextId::ConnectionError),
+                GiveUp(*course, TextFieldData::GetText(title),
                        TextFieldData::GetText(TextId::CourseNotDownloaded).replace("{0}", course->GetName()));
             // A pause that came while it failed holds the next course back.
             ct.ThrowIfCancelled();
