@@ -43,6 +43,42 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Queue().CurrentState() == state && !Queue().IsWindingDown(); }));
     }
 
+    /// Lets this much time pass on the wall clock, for a fault of the stand-in that lasts that long.
+    static void Let(Duration time)
+    {
+        (void)RunUntil([] { return false; }, time);
+    }
+
+    /// "Download all" in the downloads window, with the store slowed down so that each course takes a while.
+    void DownloadAllSlowly()
+    {
+        SlowDown();
+        user().Click("downloads");
+        user().Click("downloadAll");
+        ASSERT_EQ(Queue().CurrentCoursesSet().size(), LISTED.size());
+        user().Click("queueTab");
+    }
+    void SlowDown() { server.Fault(".bundle", "throttle", 1000000); }
+    /// Waits until this many courses are left in the queue.
+    void WaitForPending(qsizetype count)
+    {
+        ASSERT_TRUE(RunUntil([&] { return Queue().CurrentCoursesSet().size() == count; }));
+    }
+
+    /// The queue ends with no message to press, and every listed course but those given on the device.
+    void ExpectEveryCourseBut(const QStringList& missing = {})
+    {
+        WaitForQueue(DownloadQueueState::Finished);
+        if (missing.isEmpty())
+            EXPECT_FALSE(user().Sees("OK"));
+        for (const QString& id : LISTED)
+            EXPECT_EQ(IsOnDevice(id), !missing.contains(id)) << id.toStdString();
+    }
+
+    inline static const QStringList LISTED = {Sample::Engine,        Sample::Gearbox, Sample::Microscope,
+                                              Sample::Acrylonitrile, Sample::Water,   Sample::Eye,
+                                              Sample::Motor,         Sample::Moon};
+
     /// Publishes a changed course list.
     void ChangeCourses(const std::function<void(Json&)>& change)
     {
@@ -136,12 +172,13 @@ TEST_F(DownloadJourney, ATickedFolderIsDownloadedAndLeavesTheTree)
 
 TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
 {
-    // Online, a course that fails is given up, and the next one needs no Resume.
+    // Online, a course that the store does not have is given up, and the next one needs no Resume.
     Start();
     Tile(user(), "Gearbox");
-    server.Fault("vq000000000102", "cut");
+    server.Fault("vq000000000102", "status", 404);
     ClickDownload("Gearbox");
     user().Find(R"(The course "Gearbox" could not be downloaded.)");
+    EXPECT_TRUE(user().Sees("This course cannot be downloaded")) << "no connection error";
     EXPECT_EQ(user().FindAll("OK").size(), 1);
     Advance(0.5);
     user().Screenshot("downloads-failed");
@@ -158,7 +195,7 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     const QString texts = "GET /content/MovraBooks/Translated/ObjectsStructureCourses/103/";
     server.ClearFaults();
     server.Fault(texts, "stall");
-    server.Fault(texts, "status", 500);
+    server.Fault(texts, "status", 404);
     ClickDownload("Light microscope");
     ClickDownload("Electric motor");
     ASSERT_TRUE(RunUntil([&] { return !server.Requests(texts).empty(); }));
@@ -177,7 +214,7 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     user().Click("closeButton");
     user().WaitUntilGone("closeButton");
 
-    // Offline, it pauses with the course kept.
+    // A broken transfer keeps the course, which waits for the connection as queued, with nothing to press.
     server.Fault("vq000000000102", "cut");
     server.Fault(".bundle", "stall");
     ClickDownload("Gearbox");
@@ -185,13 +222,18 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     ASSERT_TRUE(RunUntil([&] { return server.Requests("vq000000000102").size() == 2; }));
     core::AppData::IsInternetAvailable = false;
     server.ClearFaults();
-    WaitForQueue(DownloadQueueState::Paused);
+    server.Fault(".bundle", "stall");
+    ASSERT_TRUE(RunUntil([&] { return Queue().IsWaitingForConnection(); }));
     core::AppData::IsInternetAvailable = true;
     EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Queued);
     EXPECT_FALSE(user().Sees("OK"));
 
-    server.Fault(".bundle", "stall");
-    Queue().Resume();
+    // A pause during the wait holds the course back at once.
+    const int tries = CountLogged("Downloading course - " + Sample::Gearbox);
+    Queue().Pause();
+    ASSERT_TRUE(RunUntil([&] { return !Queue().IsWindingDown(); }, 1s));
+    EXPECT_EQ(Queue().CurrentState(), DownloadQueueState::Paused);
+    EXPECT_EQ(CountLogged("Downloading course - " + Sample::Gearbox), tries);
     Queue().StopAll();
     WaitForQueue(DownloadQueueState::Finished);
     EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Idle);
@@ -211,7 +253,8 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     Queue().AddCourse(Course(Sample::Acrylonitrile));
     Queue().AddCourse(Course(Sample::Gearbox));
     server.ClearFaults();
-    server.Fault("vq000000000104", "status", 500);
+    server.Fault("vq000000000104", "status", 403);
+    Queue().Resume();
     WaitForQueue(DownloadQueueState::Finished);
     EXPECT_THAT(events, ElementsAre("got 106", "dropped 777", "dropped 104", "got 102"));
     EXPECT_EQ(StateOf("Acrylonitrile molecule"), CourseCellView::Idle);
@@ -353,6 +396,116 @@ TEST_F(DownloadJourney, TheBulkRunFetchesEverythingAndEndsAtAFailure)
     EXPECT_TRUE(IsOnDevice(Sample::Moon));
     EXPECT_TRUE(QFile::exists(DataPath("Models/PopupPreviewImages/107")));
     EXPECT_TRUE(QDir(DataPath("Models/Units/000000000107/Operations")).exists());
+}
+
+TEST_F(DownloadJourney, AShortLossOfTheNetworkCostsNoCourse)
+{
+    Start();
+    double progress = 0;
+    const QObject listener;
+    QObject::connect(&Queue(), &catalog::CoursesDownloadQueue::ProgressUpdated, &listener,
+                     [&](double fraction) { progress = fraction; });
+    DownloadAllSlowly();
+
+    // Every request goes unanswered, the probe's too, while the third course's model is on its way.
+    WaitForPending(LISTED.size() - 2);
+    ASSERT_TRUE(RunUntil([&] { return progress > 0.1; }));
+    server.Fault("", "outage");
+    user().Find("waitingForConnection");
+    Advance(0.5);
+    user().Screenshot("downloads-waiting");
+    EXPECT_TRUE(user().Sees(Course(LISTED[2])->GetName(), user().Find("currentDownload")));
+    EXPECT_FALSE(Queue().IsDownloading(LISTED[2]));
+    EXPECT_EQ(CountLogged("Cannot fetch vq" + LISTED[2].rightJustified(12, '0') + '_'), 1) << "cut under way";
+    Let(3s);
+    server.ClearFaults();
+    SlowDown();
+
+    // The same as a course moves on to its next file.
+    WaitForPending(LISTED.size() - 4);
+    server.Fault("", "outage");
+    Let(3s);
+    server.ClearFaults();
+    SlowDown();
+
+    // The services stop altogether for a moment, so that every connection is refused.
+    WaitForPending(LISTED.size() - 6);
+    server.Stop();
+    Let(5s);
+    server.Start();
+    ExpectEveryCourseBut();
+    EXPECT_GE(CountLogged("Connection refused"), 1);
+    EXPECT_GE(CountLogged("Waiting for the connection"), 3);
+}
+
+TEST_F(DownloadJourney, ALongerLossIsRiddenOutAndEndsWhenTheConnectionIsBack)
+{
+    Start();
+    DownloadAllSlowly();
+    WaitForPending(LISTED.size() - 1);
+    server.Fault("", "outage");
+    ASSERT_TRUE(RunUntil([] { return !core::AppData::IsInternetAvailable; }));
+    // By the third wait the next try would be 16 s away.
+    ASSERT_TRUE(RunUntil([] { return CountLogged("Waiting for the connection") >= 3; }));
+    EXPECT_EQ(Queue().CurrentCoursesSet().size(), LISTED.size() - 1);
+    server.ClearFaults();
+    SlowDown();
+    ASSERT_TRUE(RunUntil([] { return core::AppData::IsInternetAvailable; }));
+    EXPECT_TRUE(RunUntil([&] { return !Queue().IsWaitingForConnection(); }, 1s));
+    ExpectEveryCourseBut();
+}
+
+TEST_F(DownloadJourney, TenSecondsOfServerErrorsCostNoCourse)
+{
+    Start();
+    DownloadAllSlowly();
+    WaitForPending(LISTED.size() - 2);
+    server.Fault(".bundle", "status", 500);
+    Let(10s);
+    server.ClearFaults();
+    ExpectEveryCourseBut();
+    EXPECT_GE(CountLogged("answered 500"), 2);
+}
+
+TEST_F(DownloadJourney, CoursesTheStoreLacksAreNamedInOneMessageAndAPausedQueueWaitsForResume)
+{
+    Start();
+    server.Fault(".bundle", "stall");
+    ClickDownload("Water molecule");
+    user().Click("downloads");
+    user().Click("queueTab");
+    user().Click("pauseDownloads");
+    WaitForQueue(DownloadQueueState::Paused);
+    user().Click("closeButton");
+    user().WaitUntilGone("closeButton");
+    ClickDownload("Gearbox");
+    Let(1s);
+    EXPECT_EQ(Queue().CurrentState(), DownloadQueueState::Paused);
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Queued);
+    EXPECT_EQ(CountLogged("Downloading course - " + Sample::Gearbox), 0);
+
+    server.ClearFaults();
+    // Two that the store lacks, and one that it keeps refusing while the connection is fine.
+    server.Fault("vq000000000104", "status", 404);
+    server.Fault("vq000000000108", "status", 404);
+    server.Fault("vq000000000101", "status", 503);
+    user().Click("downloads");
+    user().Click("availableTab");
+    user().Click("downloadAll");
+    user().Click("queueTab");
+    user().Click("Resume");
+    user().Find("Some courses were not downloaded");
+    EXPECT_EQ(user().FindAll("OK").size(), 1);
+    const QString text = user().VisibleText();
+    for (const QString& id : {Sample::Acrylonitrile, Sample::Moon, Sample::Engine})
+        EXPECT_TRUE(text.contains(Course(id)->GetName())) << text.toStdString();
+    EXPECT_EQ(server.Requests("vq000000000101").size(), 3);
+    EXPECT_EQ(server.Requests("vq000000000104").size(), 1);
+    Advance(0.5);
+    user().Screenshot("downloads-given-up");
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+    ExpectEveryCourseBut({Sample::Acrylonitrile, Sample::Moon, Sample::Engine});
 }
 
 } // namespace

@@ -121,9 +121,19 @@ TEST_F(Bundles, AFailedOrCancelledDownloadLeavesNothingBehind)
 {
     Publish("engine", MODEL);
     LoadCatalog();
-    for (const char* fault : {"status", "html", "empty", "cut", "drop"}) {
-        server.Fault("engine_", fault, 403);
-        EXPECT_THROW(Await(bundles.Download("engine")), RemoteFetchError) << fault;
+    // A later try may help, unless the store refused this bundle or sent something else in its place.
+    const std::vector<std::tuple<const char*, int, bool>> faults = {
+        {"status", 403, false}, {"status", 404, false}, {"status", 408, true}, {"status", 429, true},
+        {"status", 503, true},  {"html", 0, false},     {"empty", 0, false},   {"cut", 0, true},
+        {"drop", 0, true},      {"outage", 0, true}};
+    for (const auto& [fault, status, isTransient] : faults) {
+        server.Fault("engine_", fault, status);
+        try {
+            Await(bundles.Download("engine"));
+            ADD_FAILURE() << fault;
+        } catch (const RemoteFetchError& error) {
+            EXPECT_EQ(error.IsTransient(), isTransient) << fault << ' ' << status;
+        }
         EXPECT_TRUE(RunUntil(HoldsNoFile)) << fault;
         server.ClearFaults();
     }

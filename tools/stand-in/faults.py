@@ -14,6 +14,7 @@ class Fault:
         "empty",     # answer 200 with no body
         "cut",       # send half of the body, then close
         "drop",      # close without an answer
+        "outage",    # drop, and also cut the answers that are under way
         "stall",     # hold the answer back until the faults are cleared
         "delay",     # wait `value` seconds first
         "throttle",  # send `value` bytes a second
@@ -50,6 +51,11 @@ class Faults:
             self._faults.clear()
             self._generation += 1
             self._changed.notify_all()
+
+    def holds(self, request_line, kind):
+        """Whether a fault of that kind applies to this request, without using up one of its times."""
+        with self._changed:
+            return any(fault.kind == kind and fault.times and fault.match in request_line for fault in self._faults)
 
     def take(self, request_line):
         """Waits out a stall, and gives the value of each kind of fault that applies to this request."""

@@ -74,18 +74,19 @@ class _Handler(BaseHTTPRequestHandler):
         record = {"method": request.method, "path": request.path, "status": 0}
         self.server.requests.append(record)
 
-        faults = self.server.faults.take(f"{request.method} {request.path}")
+        request_line = f"{request.method} {request.path}"
+        faults = self.server.faults.take(request_line)
         time.sleep(faults.get("delay", 0))
-        if "drop" in faults:
+        if "drop" in faults or "outage" in faults:
             self.close_connection = True
             return
         response = _spoiled(faults) or self.server.answer(request)
         record["status"] = response.status
-        self._send(response, faults)
+        self._send(response, faults, lambda: self.server.faults.holds(request_line, "outage"))
 
     do_GET = do_HEAD = do_PUT = do_POST = _serve
 
-    def _send(self, response, faults):
+    def _send(self, response, faults, is_cut_off):
         with io.BytesIO(response.body) if isinstance(response.body, bytes) else response.body as body:
             size = body.seek(0, os.SEEK_END)
             body.seek(0)
@@ -97,11 +98,14 @@ class _Handler(BaseHTTPRequestHandler):
                 size //= 2
                 self.close_connection = True
             if self.command != "HEAD":
-                self._copy(body, size, faults.get("throttle"))
+                self._copy(body, size, faults.get("throttle"), is_cut_off)
 
-    def _copy(self, body, size, rate):
+    def _copy(self, body, size, rate, is_cut_off):
         step = max(1, int(rate / 20)) if rate else 1 << 18
         while chunk := body.read(min(step, size)):
+            if is_cut_off():
+                self.close_connection = True
+                return
             size -= len(chunk)
             self.wfile.write(chunk)
             if rate:

@@ -2,11 +2,13 @@
 
 #include "catalog/downloads/Notices.h"
 #include "catalog/downloads/TextIds.h"
+#include "content/connectivity/ConnectivityManager.h"
 #include "content/previews/PreviewLoadingQueue.h"
 #include "core/config/AppData.h"
 #include "core/log/Log.h"
 #include "core/texts/TextIds.h"
 #include "platform/bundles/BundleSystem.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/runtime/Async.h"
 #include "scene/loading/ContentStatusService.h"
 #include "scene/loading/CourseContentLoader.h"
@@ -18,15 +20,46 @@ using core::AppData;
 using core::Log;
 using enum DownloadQueueState;
 
+namespace {
+
+/// A course that fails this often while the application counts as online is given up, so that one broken course does
+/// not hold the queue for ever.
+constexpr int TRIES_ONLINE = 3;
+constexpr double FIRST_WAIT = 4;
+constexpr double LONGEST_WAIT = 60;
+
+/// Whether trying the same course again later may help: the failure says nothing of the course itself.
+bool IsTransientFailure(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RemoteFetchError& error) {
+        return error.IsTransient();
+    } catch (const std::exception& error) {
+        return IsTransient(error);
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
 CoursesDownloadQueue::CoursesDownloadQueue(scene::CourseContentLoader& contentLoader,
                                            scene::ContentStatusService& status, ui::WindowFactory& windowFactory,
-                                           content::PreviewLoadingQueue& previews, BundleSystem& bundles)
+                                           content::PreviewLoadingQueue& previews, BundleSystem& bundles,
+                                           content::ConnectivityManager& connectivity)
     : _contentLoader(contentLoader),
       _status(status),
       _windowFactory(windowFactory),
       _previews(previews),
-      _bundles(bundles)
-{}
+      _bundles(bundles),
+      _connectivity(connectivity)
+{
+    connect(&_connectivity, &content::ConnectivityManager::OnServiceAvaliabilityChange, this, [this](bool isAvailable) {
+        if (isAvailable)
+            _hasConnectionReturned = true;
+    });
+}
 
 bool CoursesDownloadQueue::AddCourse(const core::CoursePtr& course)
 {
@@ -44,7 +77,7 @@ bool CoursesDownloadQueue::AddCourse(const core::CoursePtr& course)
     _pending.push_back(course);
     _pendingIds.insert(course->id);
     emit CourseAddedToQueue(course->id);
-    if (!IsQueueActive())
+    if (_state == Finished)
         Resume();
     return true;
 }
@@ -111,37 +144,65 @@ Task<> CoursesDownloadQueue::Run()
     }
     _isLoopRunning = false;
     SetState(_state);
+    TellGivenUp();
 }
 
 Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
 {
     while (!_pending.empty()) {
         const core::CoursePtr course = _current = _pending.front();
-        bool hasFailed = false;
+        std::exception_ptr failure;
         try {
             co_await DownloadCourse(course, ct);
         } catch (const OperationCancelled&) {
             throw;
         } catch (const std::exception& error) {
-            // Offline the queue pauses, and the course is the first to be tried again.
-            if (!AppData::IsInternetAvailable)
-                throw;
             Log::PrintError("Error while downloading course");
             Log::PrintError(error.what());
-            hasFailed = true;
+            failure = std::current_exception();
         }
-        if (hasFailed) {
+        // A course that was removed or stopped while it failed is left behind without a word.
+        const bool isPending = _pendingIds.contains(course->id);
+        if (failure && isPending && co_await WaitToRetry(course, failure, ct))
+            continue;
+        _failuresOnline = 0;
+        if (failure) {
             using core::TextFieldData;
-            GiveUp(*course, TextFieldData::GetText(TextId::ConnectionError),
-                   TextFieldData::GetText(TextId::CourseNotDownloaded).replace("{0}", course->GetName()));
+            const int title = IsTransientFailure(failure) ? TextId::ConnectionError : TextId::CourseNotDownloadable;
+            if (isPending)
+                GiveUp(*course, TextFieldData::GetText(title),
+                       TextFieldData::GetText(TextId::CourseNotDownloaded).replace("{0}", course->GetName()));
             // A pause that came while it failed holds the next course back.
             ct.ThrowIfCancelled();
             continue;
         }
+        _waits = 0;
         ct.ThrowIfCancelled();
         _current.reset();
         Drop(course->id);
     }
+}
+
+Task<bool> CoursesDownloadQueue::WaitToRetry(core::CoursePtr course, std::exception_ptr failure, CancellationToken ct)
+{
+    if (!IsTransientFailure(failure))
+        co_return false;
+    // While the connection is down, a failure tells nothing about the course.
+    if (AppData::IsInternetAvailable && ++_failuresOnline >= TRIES_ONLINE)
+        co_return false;
+    ct.ThrowIfCancelled();
+
+    const double wait = std::min(LONGEST_WAIT, FIRST_WAIT * (1 << std::min(_waits++, 4)));
+    Log::Print(QString("Waiting for the connection; course #%1 is tried again within %2 s").arg(course->id).arg(wait));
+    _isWaiting = true;
+    _hasConnectionReturned = false;
+    SetState(Running);
+    // The token is polled, as during a download, so that the wait never unwinds inside `Pause` or `StopAll`.
+    co_await WhenAny(DelayRealTime(wait), WaitUntil([this, ct] { return _hasConnectionReturned || ct.IsCancelled(); }));
+    _isWaiting = false;
+    ct.ThrowIfCancelled();
+    SetState(Running);
+    co_return true;
 }
 
 void CoursesDownloadQueue::GiveUp(const core::CourseData& course, const QString& title, const QString& text)
@@ -149,7 +210,22 @@ void CoursesDownloadQueue::GiveUp(const core::CourseData& course, const QString&
     _current.reset();
     Drop(course.id);
     emit CourseDeletedFromQueue(course.id);
-    ShowNotice(_windowFactory, title, text, true);
+    _givenUp.push_back({course.GetName(), title, text});
+}
+
+void CoursesDownloadQueue::TellGivenUp()
+{
+    const std::vector<GivenUp> givenUp = std::exchange(_givenUp, {});
+    if (givenUp.size() == 1) {
+        ShowNotice(_windowFactory, givenUp.front().title, givenUp.front().text, true);
+    } else if (!givenUp.empty()) {
+        QStringList names;
+        for (const GivenUp& course : givenUp)
+            names << course.name;
+        using core::TextFieldData;
+        ShowNotice(_windowFactory, TextFieldData::GetText(TextId::CoursesNotDownloaded),
+                   TextFieldData::GetText(TextId::CoursesNotDownloadedList).replace("{0}", names.join('\n')), true);
+    }
 }
 
 Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, CancellationToken ct)
@@ -179,7 +255,7 @@ Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, Cancellation
         co_return;
     }
     if (!AppData::IsInternetAvailable)
-        throw Error("The connection was lost");
+        throw NetworkError("The connection was lost before course #" + course->id + " was complete");
     Log::PrintError("Course #" + course->id + " is still incomplete and is dropped from the queue");
     _current.reset();
     Drop(course->id);

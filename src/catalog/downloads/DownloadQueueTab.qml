@@ -23,13 +23,21 @@ DownloadsView {
             color: Theme.interactiveSoft
             Layout.fillWidth: true
 
-            Spinner { id: spinner; anchors { left: parent.left; leftMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter } width: 48; height: 48 }
+            Spinner { id: spinner; anchors { left: parent.left; leftMargin: Theme.gapLarge; verticalCenter: parent.verticalCenter } width: 48; height: 48; visible: !view.isWaiting }
+            Icon { anchors.centerIn: spinner; visible: view.isWaiting; name: "cloud_off"; color: Theme.muted }
             Column {
                 anchors { left: spinner.right; right: parent.right; margins: Theme.gapLarge; verticalCenter: parent.verticalCenter }
                 spacing: Theme.gap
 
                 Label { width: parent.width; text: view.currentCourseName; font.weight: Font.DemiBold }
-                ProgressBar { width: parent.width; value: view.progress }
+                ProgressBar { width: parent.width; visible: !view.isWaiting; value: view.progress }
+                Label {
+                    objectName: "waitingForConnection"
+                    width: parent.width
+                    visible: view.isWaiting
+                    textId: TextId.WaitingForConnection
+                    color: Theme.muted
+                }
             }
         }
         ScrollList {

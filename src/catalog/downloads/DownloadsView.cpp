@@ -41,6 +41,7 @@ void DownloadsView::ShowCourses()
 {
     const core::CoursePtr current = _queue->IsQueueActive() ? _queue->CurrentCourse() : nullptr;
     _currentCourseName = current ? current->GetName() : QString();
+    _isWaiting = _queue->IsWaitingForConnection();
 
     QList<QVariantMap> waiting;
     for (const core::CoursePtr& course : _queue->PendingCourses()) {

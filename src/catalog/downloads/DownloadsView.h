@@ -22,6 +22,8 @@ class DownloadsView : public Widget
     /// Empty while nothing is being downloaded.
     Q_PROPERTY(QString currentCourseName MEMBER _currentCourseName NOTIFY Changed)
     Q_PROPERTY(int toggleTextId MEMBER _toggleTextId NOTIFY Changed)
+    /// The current course waits for the connection to come back.
+    Q_PROPERTY(bool isWaiting MEMBER _isWaiting NOTIFY Changed)
     Q_PROPERTY(double progress MEMBER _progress NOTIFY ProgressChanged)
 
 public:
@@ -48,6 +50,7 @@ private:
     ui::RecordListModel _items{this};
     QString _currentCourseName;
     int _toggleTextId;
+    bool _isWaiting = false;
     double _progress = 0;
     /// Thousands of courses may be added in one frame, so the rows follow once a frame.
     bool _isStale = true;

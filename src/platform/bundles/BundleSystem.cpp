@@ -183,16 +183,16 @@ Task<> BundleSystem::Fetch(BundleLocation bundle, std::function<void(qint64)> pr
         co_return;
 
     const auto report = [&](qint64 received, qint64) { progress(_transfers[bundle.primaryKey] = received); };
-    const auto failure = [&](const QString& reason) {
-        return RemoteFetchError("Cannot fetch " + bundle.primaryKey + ": " + reason);
+    const auto failure = [&](const QString& reason, bool isTransient = false) {
+        return RemoteFetchError("Cannot fetch " + bundle.primaryKey + ": " + reason, isTransient);
     };
     try {
         const HttpRequest request{.url = QUrl(FetchAddress(bundle))};
         co_await HttpClient::DownloadToFile(request, stage->filePath(bundle.primaryKey), report, ct);
     } catch (const NetworkError& error) {
-        throw failure(error.Message());
+        throw failure(error.Message(), true);
     } catch (const HttpError& error) {
-        throw failure(error.Message());
+        throw failure(error.Message(), IsTransient(error));
     }
 
     const auto commit = [cache = _cache, bundle, stage] { return cache.Commit(bundle, *stage); };

@@ -11,7 +11,15 @@ namespace movra {
 class RemoteFetchError : public Error
 {
 public:
-    using Error::Error;
+    explicit RemoteFetchError(const QString& message, bool isTransient = false)
+        : Error(message), _isTransient(isTransient)
+    {}
+
+    /// The store could not be reached or asked to come back later: the bundle itself may be fine.
+    bool IsTransient() const { return _isTransient; }
+
+private:
+    bool _isTransient;
 };
 
 /// The loaded catalogs and the cache: which bundles a key needs, and getting them onto the device.

@@ -30,6 +30,15 @@ QString HttpStatusName(int status)
     return names.value(status, QString::number(status));
 }
 
+bool IsTransient(const std::exception& failure)
+{
+    if (const auto* refusal = dynamic_cast<const HttpError*>(&failure)) {
+        const int status = refusal->Status();
+        return status == 408 || status == 429 || status >= 500;
+    }
+    return dynamic_cast<const NetworkError*>(&failure) || dynamic_cast<const TimeoutError*>(&failure);
+}
+
 QByteArray HttpResponse::Header(const QByteArray& name) const
 {
     for (const auto& [candidate, value] : headers) {

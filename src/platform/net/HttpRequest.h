@@ -57,6 +57,10 @@ private:
     int _status;
 };
 
+/// Whether a failure says nothing of what was asked for, so that the same request may well succeed later: no answer
+/// came, or one that asks to come back (408, 429 and every 5xx).
+bool IsTransient(const std::exception& failure);
+
 /// For example "OK" or "NotFound".
 QString HttpStatusName(int status);
 

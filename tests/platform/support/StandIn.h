@@ -39,7 +39,8 @@ public:
     void SetTitleData(const QString& key, const Json& value);
 
     /// Spoils the requests whose "METHOD path" holds `match`, `times` times or for good. The kinds: "status" (`value`),
-    /// "html", "empty", "cut", "drop", "stall" (until ClearFaults), "delay" (seconds) and "throttle" (bytes a second).
+    /// "html", "empty", "cut", "drop", "outage" (drop, and cut the answers under way), "stall" (until ClearFaults),
+    /// "delay" (seconds) and "throttle" (bytes a second).
     void Fault(const QString& match, const QString& kind, double value = 0, int times = -1);
     void ClearFaults();
 
