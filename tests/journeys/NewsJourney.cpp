@@ -188,6 +188,12 @@ TEST_F(NewsJourney, AnAccountIsMadeUsedAndRecovered)
     Look("account-passwords-differ");
     Fill("confirmPassword", "tiny");
     EXPECT_FALSE(user().Sees("The two passwords are not the same"));
+    Fill("confirmPassword", "tiny!");
+    user().Click("signUp");
+    user().Find("The two passwords are not the same");
+    // Put right in the first field instead, the two are alike, and the word under the second goes as well.
+    Fill("password", "tiny!");
+    EXPECT_FALSE(user().Sees("The two passwords are not the same"));
     user().Click("signUp");
     Dismiss("Invalid input parameters");
     Fill("password", "secret-1");
