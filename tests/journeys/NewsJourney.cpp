@@ -1,3 +1,4 @@
+#include "core/config/AppData.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/texts/TextFieldData.h"
 #include "guidance/legal/LargeTextWindow.h"
@@ -145,13 +146,27 @@ TEST_F(NewsJourney, ACourseIsRatedAndTheBugReportOffersThatAddress)
     user().Find("Your report has been sent. Thank you!");
     user().WaitUntilGone("Your report has been sent. Thank you!");
 
+    // Working offline, where no event leaves, the stars go by mail also without words.
+    core::AppData::AutonomousMode.SetValue("1");
+    user().Click("rateCourse");
+    user().Click("rate3");
+    user().Click("sendButton");
+    user().Find("Thank you for your feedback!");
+    EXPECT_TRUE(RunUntil([&] {
+        return std::ranges::any_of(server.Mails(), [](const Json& mail) {
+            return Field<QString>(mail, "body").startsWith("Rating: 3/5<br />");
+        });
+    }));
+    core::AppData::AutonomousMode.SetValue("0");
+    user().WaitUntilGone("Thank you for your feedback!");
+
     // Words that do not leave are told of, as a report that is not mailed is.
     server.Stop();
     user().Click("rateCourse");
     user().Click("rate5");
     Fill("feedback", "The gears are easy to count.");
     user().Click("sendButton");
-    user().Find("Your words could not be sent.");
+    user().Find("Your feedback could not be sent.");
     EXPECT_TRUE(user().Sees("Connection error"));
     Look("news-rating-not-mailed");
 }
