@@ -212,10 +212,13 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
 
     // Without the mail server the results are kept where the learners' reports go, and can be sent again.
     server.Stop();
-    user().Click("mailResults");
-    user().Click("name");
-    user().Type("Class 7b");
-    user().Click("sendButton");
+    const auto mailFromTheScreen = [&] {
+        user().Click("mailResults");
+        user().Click("name");
+        user().Type("Class 7b");
+        user().Click("sendButton");
+    };
+    mailFromTheScreen();
     user().Find("Connection error");
     const QString folder =
         QDir::toNativeSeparators(QDir(ExpandHome(Service<core::ILocalSettings>().GetResultPath())).absolutePath());
@@ -251,10 +254,7 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     user().WaitUntilGone("Connection error");
 
     server.Start();
-    user().Click("mailResults");
-    user().Click("name");
-    user().Type("Class 7b");
-    user().Click("sendButton");
+    mailFromTheScreen();
     ASSERT_TRUE(RunUntil([&] { return mailsSent == 2; }));
     EXPECT_EQ(server.Mails().size(), 1u) << "the stand-in comes back without its records";
     EXPECT_EQ(CountLogged("Sent email"), 2);
