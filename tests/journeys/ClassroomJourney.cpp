@@ -212,10 +212,13 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
 
     // Without the mail server the results are kept where the learners' reports go, and can be sent again.
     server.Stop();
-    user().Click("mailResults");
-    user().Click("name");
-    user().Type("Class 7b");
-    user().Click("sendButton");
+    const auto mailFromTheScreen = [&] {
+        user().Click("mailResults");
+        user().Click("name");
+        user().Type("Class 7b");
+        user().Click("sendButton");
+    };
+    mailFromTheScreen();
     user().Find("Connection error");
     const QString folder =
         QDir::toNativeSeparators(QDir(ExpandHome(Service<core::ILocalSettings>().GetResultPath())).absolutePath());
@@ -236,11 +239,22 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     EXPECT_EQ(CountLogged("Sent email"), 1) << "only a mail that left is sent";
     EXPECT_EQ(mailsSent, 1);
 
+    // A results folder that cannot keep them either is said to be so, not left unsaid.
+    user().WaitUntilGone("Connection error");
+    const QString resultPath = Service<core::ILocalSettings>().GetResultPath();
+    const QString notAFolder = QDir(folder).filePath("not a folder");
+    WriteFileAtomically(notAFolder, {});
+    Service<core::ILocalSettings>().SetResultPath(notAFolder + "/results");
+    user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "teacher@example.org");
+    user().Find("Connection error");
+    EXPECT_EQ(TextOf(user(), "toastContent"),
+              "The results could not be saved either. Check the results folder in the settings and send them again.");
+    EXPECT_EQ(CountLogged("Unhandled error"), 0);
+    Service<core::ILocalSettings>().SetResultPath(resultPath);
+    user().WaitUntilGone("Connection error");
+
     server.Start();
-    user().Click("mailResults");
-    user().Click("name");
-    user().Type("Class 7b");
-    user().Click("sendButton");
+    mailFromTheScreen();
     ASSERT_TRUE(RunUntil([&] { return mailsSent == 2; }));
     EXPECT_EQ(server.Mails().size(), 1u) << "the stand-in comes back without its records";
     EXPECT_EQ(CountLogged("Sent email"), 2);

@@ -1,3 +1,4 @@
+#include "core/config/AppData.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/texts/TextFieldData.h"
 #include "guidance/legal/LargeTextWindow.h"
@@ -139,13 +140,27 @@ TEST_F(NewsJourney, ACourseIsRatedAndTheBugReportOffersThatAddress)
     user().Find("Your report has been sent. Thank you!");
     user().WaitUntilGone("Your report has been sent. Thank you!");
 
+    // Working offline, where no event leaves, the stars go by mail also without words.
+    core::AppData::AutonomousMode.SetValue("1");
+    user().Click("rateCourse");
+    user().Click("rate3");
+    user().Click("sendButton");
+    user().Find("Thank you for your feedback!");
+    EXPECT_TRUE(RunUntil([&] {
+        return std::ranges::any_of(server.Mails(), [](const Json& mail) {
+            return Field<QString>(mail, "body").startsWith("Rating: 3/5<br />");
+        });
+    }));
+    core::AppData::AutonomousMode.SetValue("0");
+    user().WaitUntilGone("Thank you for your feedback!");
+
     // Words that do not leave are told of, as a report that is not mailed is.
     server.Stop();
     user().Click("rateCourse");
     user().Click("rate5");
     Fill("feedback", "The gears are easy to count.");
     user().Click("sendButton");
-    user().Find("Your words could not be sent.");
+    user().Find("Your feedback could not be sent.");
     EXPECT_TRUE(user().Sees("Connection error"));
     Look("news-rating-not-mailed");
 }
@@ -181,6 +196,12 @@ TEST_F(NewsJourney, AnAccountIsMadeUsedAndRecovered)
     user().Find("The two passwords are not the same");
     Look("account-passwords-differ");
     Fill("confirmPassword", "tiny");
+    EXPECT_FALSE(user().Sees("The two passwords are not the same"));
+    Fill("confirmPassword", "tiny!");
+    user().Click("signUp");
+    user().Find("The two passwords are not the same");
+    // Put right in the first field instead, the two are alike, and the word under the second goes as well.
+    Fill("password", "tiny!");
     EXPECT_FALSE(user().Sees("The two passwords are not the same"));
     user().Click("signUp");
     Dismiss("Invalid input parameters");

@@ -36,8 +36,13 @@ Task<> Send(EmailReport report)
     if (isSent) {
         Log::Print("Sent email");
         emit ResultsEvents::Instance().OnEmailSent();
-    } else {
+        co_return;
+    }
+    try {
         KeepUnsent(report, html);
+    } catch (const Error& error) {
+        Log::PrintWarning(error.Message());
+        emit ResultsEvents::Instance().OnEmailNotKept();
     }
 }
 

@@ -16,10 +16,12 @@ public:
 signals:
     /// The mail server has taken a report.
     void OnEmailSent();
+    /// A report did not leave, and the results folder could not keep it either.
+    void OnEmailNotKept();
 };
 
 /// Mails reports in the background, while it is enabled. A mail goes on when its scene ends; one that does not leave
-/// is kept in the results folder, and the learners' report events say where.
+/// is kept in the results folder, and the learners' report events say where, or that it could not be kept.
 class ResultsEmailSender : public Component
 {
     Q_OBJECT

@@ -32,6 +32,14 @@ void ProfileUIBehavior::ProfileUpdated(const QString& userName, const QString& e
     emit Changed();
 }
 
+void SignUpUIBehaviour::Awake()
+{
+    AccountForm::Awake();
+    // The confirmation's own edits hide the word under it; a new first password may have made it untrue as well.
+    connect(_password, &ui::InputField::ValueChanged, this,
+            [this] { ui::GetComponent<ui::InputFieldError>(*_confirmPassword)->HideError(); });
+}
+
 void SignUpUIBehaviour::Apply()
 {
     if (_password->Text() == _confirmPassword->Text())

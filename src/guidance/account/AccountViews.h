@@ -79,6 +79,7 @@ class SignUpUIBehaviour : public AccountForm
     Q_PROPERTY(movra::ui::InputField* passwordInputField MEMBER _password)
     Q_PROPERTY(movra::ui::InputField* confirmPasswordInputField MEMBER _confirmPassword)
 
+    void Awake() override;
     void ProfileUpdated(const QString&, const QString&) override { ClearFields(); }
     void Apply() override;
 

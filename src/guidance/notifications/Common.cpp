@@ -48,6 +48,10 @@ Common::Common(Notifications& notifications)
         return core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", isolated);
     });
     report(&ReportEvents::OnNotOpened, TextId::ReportSaved, [](const QString& folder) { return folder; });
+    connect(&classroom::ResultsEvents::Instance(), &classroom::ResultsEvents::OnEmailNotKept, this, [&notifications] {
+        notifications.CreatePopup(core::TextFieldData::GetText(TextId::ConnectionError))
+            ->AddContent(core::TextFieldData::GetText(TextId::ClassResultsNotKept));
+    });
     connect(&DataSender::Events(), &FeedbackEvents::OnMailFailed, this, [&notifications] {
         notifications.CreatePopup(core::TextFieldData::GetText(TextId::ConnectionError))
             ->AddContent(core::TextFieldData::GetText(TextId::FeedbackNotMailed));

@@ -1,5 +1,6 @@
 #include "guidance/rating/RateUsWindow.h"
 
+#include "core/config/AppData.h"
 #include "core/log/Log.h"
 #include "core/texts/TextFieldData.h"
 #include "guidance/feedback/DataSender.h"
@@ -73,7 +74,8 @@ void RateUsWindow::Submit()
     const Sender sender = _senderForm->GetSender();
     const QString rating = QString::number(GetRating());
     _dataSender->SendAnalytics(sender, wording.eventName, {{"Rating", rating}});
-    if (const QString feedback = _feedbackInput->Text(); !feedback.isEmpty()) {
+    // Working offline no event leaves, so the stars go by mail even without words, or they would go nowhere.
+    if (const QString feedback = _feedbackInput->Text(); !feedback.isEmpty() || core::AppData::IsInAutonomousMode()) {
         _dataSender->SendEmail(sender, _emailProvider->GetEmail(ui::EmailType::RateFeedback),
                                sender.Sign(wording.mailTitle),
                                "Rating: " + rating + "/5<br /> " + feedback.toHtmlEscaped());
