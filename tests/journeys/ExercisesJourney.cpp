@@ -343,6 +343,24 @@ TEST_F(ExercisesJourney, AnAnswerGoesToThePartThatIsSeenThroughAClearOne)
     EXPECT_EQ(selected(), "Cornea");
 }
 
+TEST_F(ExercisesJourney, AnAssemblyPieceIsTakenWhereItIsSeenThroughAClearOne)
+{
+    Open(Sample::Eye);
+    Begin("assemblyTrial");
+    Advance(4s);
+    Node& cornea = ModelNode("Cornea");
+    Node& iris = ModelNode("Iris");
+    const Vec3 corneaAt = cornea.Position();
+    const Vec3 irisAt = iris.Position();
+
+    const QPoint grip = PixelWithHits({"Cornea", "Iris"}, true);
+    user().Drag(grip, grip + QPoint(0, 120));
+    EXPECT_TRUE(Flashes("redFlash"));
+    EXPECT_GT(glm::distance(iris.Position(), irisAt), 0.1);
+    EXPECT_LT(glm::distance(cornea.Position(), corneaAt), 1e-4);
+    Cancel();
+}
+
 TEST_F(ExercisesJourney, AnExerciseCancelledWhileTheModelComesApartLeavesItAssembled)
 {
     Start("ar");

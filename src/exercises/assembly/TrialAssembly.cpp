@@ -2,6 +2,7 @@
 
 #include "core/texts/TextFieldData.h"
 #include "exercises/trials/TextIds.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/world/Node.h"
 #include "scene/parts/ObjectCollidersController.h"
 #include "study/sockets/ManualAssembly.h"
@@ -39,6 +40,8 @@ void TrialAssembly::Begin()
     }
     connect(_assemblyManager, &study::ManualAssembly::StateChanged, this, &TrialAssembly::AssebmlyStateChanged,
             Qt::UniqueConnection);
+    // The piece to take is the one that the learner sees, also through a clear cover in front of it.
+    _router->LookThroughClearObjectsFor(this);
     OnBeginInvoke();
     if (_partNames.empty())
         Complete();
@@ -47,6 +50,7 @@ void TrialAssembly::Begin()
 void TrialAssembly::End()
 {
     _assemblyManager->disconnect(this);
+    _router->LookThroughClearObjectsFor(nullptr);
     _assemblyManager->EnableHintMode(true);
     _assemblyManager->SetEnabledManualAssembly(true);
     _answeredObjects.clear();

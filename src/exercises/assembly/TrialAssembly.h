@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QSet>
 
+namespace movra {
+class PointerRouter;
+}
 namespace movra::study {
 class ManualAssembly;
 }
@@ -12,7 +15,8 @@ class ManualAssembly;
 namespace movra::exercises {
 
 /// The learner drags the scattered pieces back into their sockets. The first release of each piece is scored, and the
-/// exercise is complete when every piece has had one.
+/// exercise is complete when every piece has had one. While it runs, a press takes the piece that is seen through one
+/// drawn almost fully see-through.
 class TrialAssembly : public ModelTrial
 {
     Q_OBJECT
@@ -24,7 +28,11 @@ public:
 
     static TrialAnswerEvents& Answers();
 
-    void Inject(study::ManualAssembly& assemblyManager) { _assemblyManager = &assemblyManager; }
+    void Inject(study::ManualAssembly& assemblyManager, PointerRouter& router)
+    {
+        _assemblyManager = &assemblyManager;
+        _router = &router;
+    }
 
     int GetTotalQuestionsCount() const override { return static_cast<int>(_partNames.size()); }
     void Begin() override;
@@ -39,6 +47,7 @@ private:
     void Iterate() { MoveOn(_answeredObjects.size() < _partNames.size()); }
 
     study::ManualAssembly* _assemblyManager = nullptr;
+    PointerRouter* _router = nullptr;
 
     /// Of each piece to be placed.
     QHash<const Node*, QString> _partNames;
