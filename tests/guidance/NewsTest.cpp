@@ -156,29 +156,20 @@ TEST_F(NewsTest, AnAnnouncementThatNobodyAskedForWaitsUntilNothingElseIsOpen)
     ui::CreateCustomWindow(Windows(), {.Title = "A message", .Buttons = {{.Label = "OK"}}});
     const QObject exercise;
     ui::Engagements::Instance().Begin(&exercise);
-    Check({Announcement(1, "News")});
+    Check({Announcement(1, "News"), Announcement(2, "Asked", true)});
     Frames(10);
     EXPECT_FALSE(user.Sees("News!")) << "over a message";
     user.Click("OK");
     user.WaitUntilGone("A message");
     Frames(10);
     EXPECT_FALSE(user.Sees("News!")) << "during an exercise";
-    ui::Engagements::Instance().End(&exercise);
-    user.Find("News!");
-}
-
-TEST_F(NewsTest, AnAnnouncementOpenedFromThePanelIsNotHeldUpByOneThatWaits)
-{
-    const QObject exercise;
-    ui::Engagements::Instance().Begin(&exercise);
-    Check({Announcement(1, "News"), Announcement(2, "Asked", true)});
     Panel().Open();
     user.Click(user.Find("Open", user.Find("notification")));
     user.Find("Asked!");
     user.Click("Fine");
     user.WaitUntilGone("Asked!");
     Frames(10);
-    EXPECT_FALSE(user.Sees("News!")) << "during an exercise";
+    EXPECT_FALSE(user.Sees("News!")) << "after one asked for, while the exercise goes on";
     ui::Engagements::Instance().End(&exercise);
     user.Find("News!");
 }
