@@ -14,8 +14,7 @@ int main(int argc, char** argv)
     qputenv("LP_NUM_THREADS", "2");
     using movra::test::Display;
     const Display display = needsDisplay ? Display::Virtual : Display::Offscreen;
-    // A suite named for a screen, as Screen1024x600Journey, gets one of that size when it runs alone.
-    if (const auto screen = QRegularExpression(R"(^Screen(\d+)x(\d+)Journey\.)").match(filter); screen.hasMatch())
-        return movra::test::RunTests(argc, argv, display, {screen.captured(1).toInt(), screen.captured(2).toInt()});
+    if (const QSize screen = movra::test::ScreenOfItsOwn(filter); screen.isValid())
+        return movra::test::RunTests(argc, argv, display, screen);
     return movra::test::RunTests(argc, argv, display);
 }

@@ -138,10 +138,11 @@ TEST_F(NewsTest, AnnouncementsTakeTurnsInTheirWindow)
     Panel().Open();
     user.Click(user.Find("Open", user.Find("notification")));
 
-    for (const QString header : {"First!", "Second!", "Third!"}) {
+    // The one asked for comes before those that nobody asked for and that still wait; its entry goes with its window.
+    for (const auto& [header, entries] : {std::pair{"First!", 1}, {"Third!", 1}, {"Second!", 0}}) {
         user.Find(header);
         EXPECT_TRUE(user.Sees("One\nTwo"));
-        EXPECT_EQ(Entries().size(), 1);
+        EXPECT_EQ(Entries().size(), entries);
         user.Click("Fine");
         user.WaitUntilGone(header);
     }
@@ -155,13 +156,20 @@ TEST_F(NewsTest, AnAnnouncementThatNobodyAskedForWaitsUntilNothingElseIsOpen)
     ui::CreateCustomWindow(Windows(), {.Title = "A message", .Buttons = {{.Label = "OK"}}});
     const QObject exercise;
     ui::Engagements::Instance().Begin(&exercise);
-    Check({Announcement(1, "News")});
+    Check({Announcement(1, "News"), Announcement(2, "Asked", true)});
     Frames(10);
     EXPECT_FALSE(user.Sees("News!")) << "over a message";
     user.Click("OK");
     user.WaitUntilGone("A message");
     Frames(10);
     EXPECT_FALSE(user.Sees("News!")) << "during an exercise";
+    Panel().Open();
+    user.Click(user.Find("Open", user.Find("notification")));
+    user.Find("Asked!");
+    user.Click("Fine");
+    user.WaitUntilGone("Asked!");
+    Frames(10);
+    EXPECT_FALSE(user.Sees("News!")) << "after one asked for, while the exercise goes on";
     ui::Engagements::Instance().End(&exercise);
     user.Find("News!");
 }

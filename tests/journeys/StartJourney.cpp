@@ -10,6 +10,7 @@
 #include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/Journey.h"
 #include "tests/journeys/support/Samples.h"
+#include "tests/platform/support/TestEnvironment.h"
 #include "ui/controls/InputField.h"
 #include "ui/loading/LoadingWindow.h"
 #include "ui/message/CustomWindow.h"
@@ -101,9 +102,11 @@ using Screen1024x600Journey = Journey;
 
 TEST_F(Screen1024x600Journey, TheWindowFitsASmallScreenAndOffersNoLargerSize)
 {
-    const QScreen& screen = *QGuiApplication::primaryScreen();
-    if (screen.size() != QSize(1024, 600))
+    // Alone, as CTest runs every test, the suite has a screen of its own, and so never passes by skipping.
+    if (!ScreenOfItsOwn(QString::fromStdString(GTEST_FLAG_GET(filter))).isValid())
         GTEST_SKIP() << "The suite needs a screen of its own";
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    ASSERT_EQ(screen.size(), QSize(1024, 600));
     Start();
     QQuickWindow& window = stage().Window();
     EXPECT_TRUE(screen.availableGeometry().contains(window.frameGeometry()))

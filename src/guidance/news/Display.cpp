@@ -77,15 +77,21 @@ void Display::Do(const AnnouncementData& announcement)
 
 Task<> Display::Announce(AnnouncementData announcement, std::optional<QPointer<NotificationView>> entry)
 {
-    const Semaphore::Slot turn = co_await _announcementWindow.Acquire();
+    // Nobody asked for a direct one, so it waits until it is the only thing on screen. A tutorial counts also
+    // between its steps, as while the next scene loads. It waits outside the queue, so that one asked for from the
+    // panel meanwhile opens at once.
+    const auto isScreenFree = [this] {
+        return !_tutorials.IsAnyTutorialActive() && !ui::Engagements::Instance().IsUserBusy(_windowFactory);
+    };
+    Semaphore::Slot turn;
+    do {
+        turn.reset();
+        if (!entry)
+            co_await WaitUntil(isScreenFree);
+        turn = co_await _announcementWindow.Acquire();
+    } while (!entry && !isScreenFree());
     if (entry && (!*entry || (*entry)->Doomed()))
         co_return;
-    // Nobody asked for a direct one, so it waits until it is the only thing on screen. A tutorial counts also
-    // between its steps, as while the next scene loads.
-    if (!entry)
-        co_await WaitUntil([this] {
-            return !_tutorials.IsAnyTutorialActive() && !ui::Engagements::Instance().IsUserBusy(_windowFactory);
-        });
     const QPointer window = ui::CreateAnnouncementWindow(
         _windowFactory,
         {announcement.WindowHeader, announcement.WindowContent.value_or(QString()), announcement.ButtonLabel});

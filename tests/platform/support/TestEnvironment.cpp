@@ -165,6 +165,14 @@ private:
 
 } // namespace
 
+QSize ScreenOfItsOwn(const QString& filter)
+{
+    // Any other test in the same run would meet the small screen too.
+    static const QRegularExpression pattern(R"(^Screen(\d+)x(\d+)Journey\.[^:-]*$)");
+    const QRegularExpressionMatch screen = pattern.match(filter);
+    return screen.hasMatch() ? QSize(screen.captured(1).toInt(), screen.captured(2).toInt()) : QSize();
+}
+
 int RunTests(int argc, char** argv, Display display, QSize screen)
 {
     if (GTEST_FLAG_GET(list_tests))

@@ -17,6 +17,9 @@ enum class Display { Offscreen, Virtual };
 /// variables point into, and fails on any warning from QML; a journey also fails on any warning or error in Qt's log.
 /// Set MOVRA_TEST_LOG to see the log of tests that pass. A virtual display is a screen of that size.
 int RunTests(int argc, char** argv, Display display, QSize screen = {2560, 1440});
+/// The screen of its own that a suite named for one, as Screen1024x600Journey, gets when the filter selects nothing
+/// but tests of that suite; otherwise an invalid size.
+QSize ScreenOfItsOwn(const QString& filter);
 
 /// A path below the running test's home folder.
 QString TempPath(const QString& relativePath = {});
