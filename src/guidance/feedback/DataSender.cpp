@@ -24,6 +24,7 @@ Task<feedback::Data> DataSender::Describe(Sender sender)
 
 Task<> DataSender::Mail(Sender sender, QString receiver, QString header, QString content)
 {
+    const feedback::Data data = co_await Describe(sender);
     // The address comes from the remote configuration; a missing one has been logged where it was looked up.
     if (receiver.isEmpty() || !core::EmailSender::IsValidEmail(receiver)) {
         if (!receiver.isEmpty())
@@ -31,7 +32,6 @@ Task<> DataSender::Mail(Sender sender, QString receiver, QString header, QString
         emit Events().OnMailFailed();
         co_return;
     }
-    const feedback::Data data = co_await Describe(sender);
     co_await core::EmailSender::SendMessageOrWarn(header, content + "<br /><br />-----<br />" + data.AsEmailString(),
                                                   receiver, {}, [](bool sent) {
                                                       if (!sent)
