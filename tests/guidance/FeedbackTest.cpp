@@ -1,9 +1,13 @@
+#include "core/console/Console.h"
+#include "core/log/Log.h"
 #include "guidance/feedback/DataSender.h"
 #include "guidance/rating/RateUsWindow.h"
 #include "guidance/surveys/SurveyWindow.h"
 #include "tests/guidance/support/NewsFixture.h"
 #include "tests/platform/support/StandIn.h"
 #include "ui/profiles/Personalization.h"
+
+#include <QSignalSpy>
 
 namespace movra::guidance {
 namespace {
@@ -140,6 +144,41 @@ TEST_F(FeedbackTest, WhatCannotBeSentReachesTheLog)
     EXPECT_TRUE(RunUntil([] { return CountLogged("Email error") == 1; }));
     EXPECT_EQ(CountLogged("survey_7 is not sent"), 1);
     EXPECT_THAT(analytics.events, testing::IsEmpty());
+}
+
+TEST_F(FeedbackTest, WordsWithoutAnAddressToGoToAreOneWarningThatNamesWhyAndAreToldOf)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"Name": "bug_report", "Value": "bugs@example.org"}])",
+         "The remote configuration has no e-mail address named rate_feedback"},
+        {R"([{"Name": "rate_feedback", "Value": "ratings at example.org"}])",
+         "The address for feedback is not valid: ratings at example.org"},
+    };
+    // What the console shows is what the log files hold.
+    core::Console console;
+    core::Log::Init(&console);
+    const auto detach = qScopeGuard([] { core::Log::Shutdown(); });
+    for (const auto& [emails, warning] : cases) {
+        SCOPED_TRACE(warning);
+        titleData.entries["emails"] = emails;
+        context.Get<ui::EmailProvider>().Initialize();
+        Frames(2);
+        const size_t before = console.AllMessages().size();
+        QSignalSpy failed(&DataSender::Events(), &FeedbackEvents::OnMailFailed);
+        CreateRateUsWindow(Windows(), {RateUsData::RateType::Course});
+        user.Click("rate4");
+        Fill("feedback", "Clear parts");
+        user.Click("sendButton");
+        EXPECT_TRUE(RunUntil([&] { return failed.size() == 1; }));
+        user.WaitUntilGone("feedback");
+        QStringList said;
+        for (auto m = console.AllMessages().begin() + qsizetype(before); m != console.AllMessages().end(); ++m) {
+            if (m->Type != core::MessageType::Info)
+                said << m->SMessage;
+        }
+        EXPECT_EQ(said, QStringList{warning});
+        EXPECT_EQ(failed.size(), 1);
+    }
 }
 
 TEST_F(FeedbackTest, ASurveyWithoutQuestionsGoesStraightToSending)

@@ -18,6 +18,7 @@
 #include "ui/loading/LoadingWindow.h"
 
 #include <QTcpServer>
+#include <gmock/gmock.h>
 
 namespace movra::test {
 namespace {
@@ -204,6 +205,7 @@ TEST_F(CourseLoadingJourney, ADamagedBundleIsClearedBeforeTheRetryOnlyWhenItCanB
 
     EXPECT_THROW(Await(loader.Load(course, {})), RemoteFetchError);
     EXPECT_TRUE(cache.Contains(remoteBundle));
+    EXPECT_THAT(LoggedErrors(), testing::IsEmpty()) << "the failure that is tried again is handled";
 
     core::AppData::AutonomousMode.SetValue("0");
     core::AppData::IsInternetAvailable = true;

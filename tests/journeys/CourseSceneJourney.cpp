@@ -250,8 +250,7 @@ TEST_F(CourseSceneJourney, TheEnginesAnimationShowsItWholeInEverySizeAndADoubleC
 {
     OpenCourse(Sample::Engine, "2");
     for (const QSize size : {QSize(1280, 720), QSize(1600, 900)}) {
-        stage().Window().resize(size);
-        Frames(3);
+        Resize(size);
         EXPECT_TRUE(ShowsTheWholeModel()) << size.width();
         user().Screenshot(QString("course-engine-animation-%1").arg(size.width()));
 

@@ -161,10 +161,14 @@ TEST_F(VoiceoverJourney, AFailedReadingIsOneWarningAndIsHeardOnceTheServiceIsBac
     for (int failed = 0; const auto& [node, kind, value] : faults) {
         SCOPED_TRACE(kind);
         server.Fault("text:synthesize", kind, value);
+        const QStringList warned = LoggedAs("Warning");
         user().Click(PixelOn(node));
         user().Find(DescriptionOf(node));
         EXPECT_TRUE(RunUntil([&] { return CountLogged("No speech for \"") == failed + 1; }));
         EXPECT_TRUE(StaysSilent());
+        const QStringList nowWarned = LoggedAs("Warning");
+        ASSERT_EQ(nowWarned.size(), warned.size() + 1) << qPrintable(nowWarned.mid(warned.size()).join('\n'));
+        EXPECT_TRUE(nowWarned.last().contains("No speech for \"" + DescriptionOf(node).left(40)));
         server.ClearFaults();
         ++failed;
     }

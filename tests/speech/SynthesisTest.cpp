@@ -1,4 +1,6 @@
 #include "core/config/AppData.h"
+#include "core/console/Console.h"
+#include "core/log/Log.h"
 #include "platform/system/Files.h"
 #include "speech/cache/FormatConversionUtilities.h"
 #include "speech/clients/YandexTTS.h"
@@ -95,14 +97,24 @@ TEST_F(Synthesis, ATextIsSynthesisedOnceForAllDevices)
 
 TEST_F(Synthesis, AFailingServicePoisonsNoCacheAndLeaksNoKey)
 {
+    // Each failure is one warning, whichever service and whatever went wrong.
+    core::Console console;
+    core::Log::Init(&console);
+    const auto detach = qScopeGuard([] { core::Log::Shutdown(); });
     for (const char* code : {"ru", "en", "de"}) {
         language.TryChangeLocale(code);
         for (const char* fault : {"status", "html", "empty", "cut", "drop"}) {
             server.Fault("synthesize", fault, 500);
             server.Fault("cognitiveservices", fault, 500);
-            const int failed = CountLogged("No speech for \"Hello\"");
+            const auto before = qsizetype(console.AllMessages().size());
             Await(Say("Hello"));
-            EXPECT_EQ(CountLogged("No speech for \"Hello\""), failed + 1) << code << ' ' << fault;
+            QStringList said;
+            for (auto m = console.AllMessages().begin() + before; m != console.AllMessages().end(); ++m) {
+                if (m->Type != core::MessageType::Info)
+                    said << m->SMessage;
+            }
+            ASSERT_EQ(said.size(), 1) << code << ' ' << fault << ": " << qPrintable(said.join('\n'));
+            EXPECT_TRUE(said[0].startsWith("No speech for \"Hello\"")) << code << ' ' << fault;
             server.ClearFaults();
         }
     }

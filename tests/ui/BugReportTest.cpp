@@ -128,11 +128,34 @@ TEST_F(BugReportRendering, AResultThatComesAfterTheWindowStillCounts)
 
 TEST_F(BugReportRendering, AMailWithoutAReceiverFailsAndCanBeTriedAgain)
 {
-    OpenAndFill("The model is upside down");
-    user.Click("sendButton");
-    ASSERT_TRUE(RunUntil([&] { return failed.size() == 1; }));
-    EXPECT_TRUE(static_cast<Button*>(user.Find("sendButton"))->IsInteractable());
-    EXPECT_EQ(sent.size(), 0);
+    // Without the list, and with an address in it that is none: each is one warning that says why.
+    const std::pair<QString, QString> cases[] = {
+        {"", "The remote configuration has no e-mail address named bug_report"},
+        {R"([{"Name": "bug_report", "Value": "bugs at example.org"}])",
+         "The address for bug reports is not valid: bugs at example.org"},
+    };
+    for (int tried = 0; const auto& [entry, warning] : cases) {
+        SCOPED_TRACE(warning.toStdString());
+        if (!entry.isEmpty()) {
+            config.entry = entry;
+            provider.Initialize();
+            Frames(2);
+        }
+        OpenAndFill("The model is upside down");
+        const auto before = qsizetype(console.AllMessages().size());
+        user.Click("sendButton");
+        ASSERT_TRUE(RunUntil([&] { return failed.size() == ++tried; }));
+        EXPECT_TRUE(static_cast<Button*>(user.Find("sendButton"))->IsInteractable());
+        EXPECT_EQ(sent.size(), 0);
+        QStringList said;
+        for (auto m = console.AllMessages().begin() + before; m != console.AllMessages().end(); ++m) {
+            if (m->Type != core::MessageType::Info)
+                said << m->SMessage;
+        }
+        EXPECT_EQ(said, QStringList{warning});
+        Windows().CloseAllActiveWindows();
+        user.WaitUntilGone("message");
+    }
 }
 
 TEST_F(BugReportRendering, AToggleAndItsWindowOpenAndCloseTogether)

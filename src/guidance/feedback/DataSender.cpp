@@ -1,5 +1,6 @@
 #include "guidance/feedback/DataSender.h"
 
+#include "core/log/Log.h"
 #include "core/mail/EmailSender.h"
 #include "platform/runtime/FrameLoop.h"
 
@@ -24,6 +25,13 @@ Task<feedback::Data> DataSender::Describe(Sender sender)
 Task<> DataSender::Mail(Sender sender, QString receiver, QString header, QString content)
 {
     const feedback::Data data = co_await Describe(sender);
+    // The address comes from the remote configuration; a missing one has been logged where it was looked up.
+    if (receiver.isEmpty() || !core::EmailSender::IsValidEmail(receiver)) {
+        if (!receiver.isEmpty())
+            core::Log::PrintWarning("The address for feedback is not valid: " + receiver);
+        emit Events().OnMailFailed();
+        co_return;
+    }
     co_await core::EmailSender::SendMessageOrWarn(header, content + "<br /><br />-----<br />" + data.AsEmailString(),
                                                   receiver, {}, [](bool sent) {
                                                       if (!sent)

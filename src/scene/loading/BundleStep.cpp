@@ -13,7 +13,8 @@ std::function<void(double)> BundleStep::Progress()
 
 void BundleStep::PrepareRetry(const Error& failure, const QString& key, const QString& subject) const
 {
-    core::Log::PrintError(failure.Message());
+    // Handled here by a second try; a second failure reaches the course loader, which tells the user.
+    core::Log::PrintWarning(failure.Message());
     if (content::IsOnline()) {
         core::Log::Print("Clearing cached " + subject);
         _bundles.ClearCache(key);

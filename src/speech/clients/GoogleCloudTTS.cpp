@@ -62,7 +62,8 @@ Task<QByteArray> GoogleCloudTTS::SynthesizeAudioAsync(SpeechRequest request)
         Log::Print(PREFIX + "Content...");
         co_return AudioContent(response.body);
     } catch (const Error&) {
-        Log::PrintWarning(PREFIX + "something wrong with API!");
+        // A progress line as the others: the voice-over says once, as a warning, what failed.
+        Log::Print(PREFIX + "something wrong with API!");
         throw;
     }
 }

@@ -92,7 +92,8 @@ Task<QByteArray> YandexTTS::SynthesizeAudioAsync(SpeechRequest request)
         LogAnswer(PREFIX, response);
         co_return response.IsSuccess() ? response.body : QByteArray();
     } catch (const Error&) {
-        Log::PrintWarning(PREFIX + "something wrong with API!");
+        // A progress line as the others: the voice-over says once, as a warning, what failed.
+        Log::Print(PREFIX + "something wrong with API!");
         throw;
     }
 }

@@ -24,7 +24,7 @@ public:
 
     /// Starts reading the list; a failure is logged and leaves it empty.
     void Initialize() { Spawn(this, Load()); }
-    /// Logs an error and gives an empty text when the list has no such address, or has not arrived.
+    /// Logs a warning and gives an empty text when the list has no such address, or has not arrived.
     QString GetEmail(EmailType type) const;
     /// Whether the list has that address, without a word when it has not.
     bool Knows(EmailType type) const;

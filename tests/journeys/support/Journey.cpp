@@ -116,10 +116,10 @@ void Journey::InEveryLanguageAndSize(const std::function<void(const QString& lan
     }
 }
 
-QStringList Journey::LoggedErrors()
+QStringList Journey::LoggedAs(const QString& type)
 {
     const QString log = QString::fromUtf8(ReadFile(DataPath("logs/console.log")));
-    return log.split('\n').filter("][Error][");
+    return log.split('\n').filter("][" + type + "][");
 }
 
 void Journey::WaitForScene(const QString& name)

@@ -34,8 +34,10 @@ protected:
     /// Marks the introduction as done again, as on a data root that was wiped.
     static void SkipIntroduction();
     static QString DataPath(const QString& relativePath = {});
+    /// The lines of the log file of that type ("Warning", "Error").
+    static QStringList LoggedAs(const QString& type);
     /// The lines of the log file that say an error: one that nothing handled.
-    static QStringList LoggedErrors();
+    static QStringList LoggedErrors() { return LoggedAs("Error"); }
 
     /// Waits until that scene is the one loaded last; throws when it never is.
     void WaitForScene(const QString& name);
