@@ -493,6 +493,8 @@ TEST_F(DownloadJourney, CoursesTheStoreLacksAreNamedInOneMessageAndAPausedQueueW
     user().Click("availableTab");
     user().Click("downloadAll");
     user().Click("queueTab");
+    // A course that the store turns away once after that waits no longer than the first did.
+    server.Fault("GET /content/MovraBooks/Translated/ObjectsStructureCourses/106/", "status", 503, 1);
     user().Click("Resume");
     user().Find("Some courses were not downloaded");
     EXPECT_EQ(user().FindAll("OK").size(), 1);
@@ -501,6 +503,7 @@ TEST_F(DownloadJourney, CoursesTheStoreLacksAreNamedInOneMessageAndAPausedQueueW
         EXPECT_TRUE(text.contains(Course(id)->GetName())) << text.toStdString();
     EXPECT_EQ(server.Requests("vq000000000101").size(), 3);
     EXPECT_EQ(server.Requests("vq000000000104").size(), 1);
+    EXPECT_EQ(CountLogged("course #" + Sample::Eye + " is tried again within 4 s"), 1);
     Advance(0.5);
     user().Screenshot("downloads-given-up");
     user().Click("OK");

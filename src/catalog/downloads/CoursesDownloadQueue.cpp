@@ -149,8 +149,14 @@ Task<> CoursesDownloadQueue::Run()
 
 Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
 {
+    // Every course, and every round after a pause, starts again from the shortest wait and a clean count.
+    core::CoursePtr retried;
     while (!_pending.empty()) {
         const core::CoursePtr course = _current = _pending.front();
+        if (course != std::exchange(retried, nullptr)) {
+            _failuresOnline = 0;
+            _waits = 0;
+        }
         std::exception_ptr failure;
         try {
             co_await DownloadCourse(course, ct);
@@ -163,9 +169,10 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
         }
         // A course that was removed or stopped while it failed is left behind without a word.
         const bool isPending = _pendingIds.contains(course->id);
-        if (failure && isPending && co_await WaitToRetry(course, failure, ct))
+        if (failure && isPending && co_await WaitToRetry(course, failure, ct)) {
+            retried = course;
             continue;
-        _failuresOnline = 0;
+        }
         if (failure) {
             using core::TextFieldData;
             const int title = IsTransientFailure(failure) ? TextId::ConnectionError : TextId::CourseNotDownloadable;
@@ -176,7 +183,6 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
             ct.ThrowIfCancelled();
             continue;
         }
-        _waits = 0;
         ct.ThrowIfCancelled();
         _current.reset();
         Drop(course->id);
