@@ -238,6 +238,18 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     WaitForQueue(DownloadQueueState::Finished);
     EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Idle);
 
+    // A course taken off its tile during the wait leaves the queue at once, and the next one goes on.
+    server.ClearFaults();
+    server.Fault("vq000000000102", "status", 503);
+    ClickDownload("Gearbox");
+    ClickDownload("Phases of the Moon");
+    ASSERT_TRUE(RunUntil([&] { return Queue().IsWaitingForConnection(); }));
+    ClickDownload("Gearbox");
+    EXPECT_TRUE(RunUntil([] { return CountLogged("Downloading course - " + Sample::Moon) == 1; }, 1s));
+    WaitForQueue(DownloadQueueState::Finished);
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Idle);
+    EXPECT_FALSE(user().Sees("OK"));
+
     // No catalog knows the model of this one.
     const auto modelless = std::make_shared<core::CourseData>(core::CourseData{.id = "777"});
     QStringList events;

@@ -203,8 +203,11 @@ Task<bool> CoursesDownloadQueue::WaitToRetry(core::CoursePtr course, std::except
     _isWaiting = true;
     _hasConnectionReturned = false;
     SetState(Running);
-    // The token is polled, as during a download, so that the wait never unwinds inside `Pause` or `StopAll`.
-    co_await WhenAny(DelayRealTime(wait), WaitUntil([this, ct] { return _hasConnectionReturned || ct.IsCancelled(); }));
+    // The token is polled, as during a download, so that the wait never unwinds inside `Pause` or `StopAll`. A course
+    // taken out of the queue meanwhile has nothing left to wait for, and the next one goes on.
+    co_await WhenAny(DelayRealTime(wait), WaitUntil([this, ct, id = course->id] {
+                         return _hasConnectionReturned || ct.IsCancelled() || !_pendingIds.contains(id);
+                     }));
     _isWaiting = false;
     ct.ThrowIfCancelled();
     SetState(Running);
