@@ -238,6 +238,18 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     WaitForQueue(DownloadQueueState::Finished);
     EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Idle);
 
+    // A course taken off its tile during the wait leaves the queue at once, and the next one goes on.
+    server.ClearFaults();
+    server.Fault("vq000000000102", "status", 503);
+    ClickDownload("Gearbox");
+    ClickDownload("Phases of the Moon");
+    ASSERT_TRUE(RunUntil([&] { return Queue().IsWaitingForConnection(); }));
+    ClickDownload("Gearbox");
+    EXPECT_TRUE(RunUntil([] { return CountLogged("Downloading course - " + Sample::Moon) == 1; }, 1s));
+    WaitForQueue(DownloadQueueState::Finished);
+    EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Idle);
+    EXPECT_FALSE(user().Sees("OK"));
+
     // No catalog knows the model of this one.
     const auto modelless = std::make_shared<core::CourseData>(core::CourseData{.id = "777"});
     QStringList events;
@@ -493,6 +505,8 @@ TEST_F(DownloadJourney, CoursesTheStoreLacksAreNamedInOneMessageAndAPausedQueueW
     user().Click("availableTab");
     user().Click("downloadAll");
     user().Click("queueTab");
+    // A course that the store turns away once after that waits no longer than the first did.
+    server.Fault("GET /content/MovraBooks/Translated/ObjectsStructureCourses/106/", "status", 503, 1);
     user().Click("Resume");
     user().Find("Some courses were not downloaded");
     EXPECT_EQ(user().FindAll("OK").size(), 1);
@@ -501,6 +515,7 @@ TEST_F(DownloadJourney, CoursesTheStoreLacksAreNamedInOneMessageAndAPausedQueueW
         EXPECT_TRUE(text.contains(Course(id)->GetName())) << text.toStdString();
     EXPECT_EQ(server.Requests("vq000000000101").size(), 3);
     EXPECT_EQ(server.Requests("vq000000000104").size(), 1);
+    EXPECT_EQ(CountLogged("course #" + Sample::Eye + " is tried again within 4 s"), 1);
     Advance(0.5);
     user().Screenshot("downloads-given-up");
     user().Click("OK");

@@ -149,8 +149,14 @@ Task<> CoursesDownloadQueue::Run()
 
 Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
 {
+    // Every course, and every round after a pause, starts again from the shortest wait and a clean count.
+    core::CoursePtr retried;
     while (!_pending.empty()) {
         const core::CoursePtr course = _current = _pending.front();
+        if (course != std::exchange(retried, nullptr)) {
+            _failuresOnline = 0;
+            _waits = 0;
+        }
         std::exception_ptr failure;
         try {
             co_await DownloadCourse(course, ct);
@@ -163,9 +169,10 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
         }
         // A course that was removed or stopped while it failed is left behind without a word.
         const bool isPending = _pendingIds.contains(course->id);
-        if (failure && isPending && co_await WaitToRetry(course, failure, ct))
+        if (failure && isPending && co_await WaitToRetry(course, failure, ct)) {
+            retried = course;
             continue;
-        _failuresOnline = 0;
+        }
         if (failure) {
             using core::TextFieldData;
             const int title = IsTransientFailure(failure) ? TextId::ConnectionError : TextId::CourseNotDownloadable;
@@ -176,7 +183,6 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
             ct.ThrowIfCancelled();
             continue;
         }
-        _waits = 0;
         ct.ThrowIfCancelled();
         _current.reset();
         Drop(course->id);
@@ -197,8 +203,11 @@ Task<bool> CoursesDownloadQueue::WaitToRetry(core::CoursePtr course, std::except
     _isWaiting = true;
     _hasConnectionReturned = false;
     SetState(Running);
-    // The token is polled, as during a download, so that the wait never unwinds inside `Pause` or `StopAll`.
-    co_await WhenAny(DelayRealTime(wait), WaitUntil([this, ct] { return _hasConnectionReturned || ct.IsCancelled(); }));
+    // The token is polled, as during a download, so that the wait never unwinds inside `Pause` or `StopAll`. A course
+    // taken out of the queue meanwhile has nothing left to wait for, and the next one goes on.
+    co_await WhenAny(DelayRealTime(wait), WaitUntil([this, ct, id = course->id] {
+                         return _hasConnectionReturned || ct.IsCancelled() || !_pendingIds.contains(id);
+                     }));
     _isWaiting = false;
     ct.ThrowIfCancelled();
     SetState(Running);
