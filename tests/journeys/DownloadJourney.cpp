@@ -448,6 +448,8 @@ TEST_F(DownloadJourney, AShortLossOfTheNetworkCostsNoCourse)
     ExpectEveryCourseBut();
     EXPECT_GE(CountLogged("Connection refused"), 1);
     EXPECT_GE(CountLogged("Waiting for the connection"), 3);
+    // Each failure was handled: a warning, never an error.
+    EXPECT_EQ(LoggedErrors(), QStringList());
 }
 
 TEST_F(DownloadJourney, ALongerLossIsRiddenOutAndEndsWhenTheConnectionIsBack)

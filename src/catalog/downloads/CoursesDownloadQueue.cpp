@@ -163,8 +163,8 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
         } catch (const OperationCancelled&) {
             throw;
         } catch (const std::exception& error) {
-            Log::PrintError("Error while downloading course");
-            Log::PrintError(error.what());
+            // Handled below: the course waits for another try, or is given up and named to the user.
+            Log::PrintWarning("Course #" + course->id + " was not downloaded: " + error.what());
             failure = std::current_exception();
         }
         // A course that was removed or stopped while it failed is left behind without a word.
