@@ -3,6 +3,8 @@
 #include "tests/platform/support/StandIn.h"
 #include "tests/platform/support/Time.h"
 
+#include <QThread>
+
 #include <gmock/gmock.h>
 
 namespace movra::test {
@@ -69,6 +71,20 @@ TEST_F(HttpClientTest, ADownloadThatDoesNotCompleteFailsAndLeavesNoFile)
     HttpClient::DownloadToFile(Request("/ping"), path).Reset();
     Frames(2);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(HttpClientTest, ARequestStoppedWhileItsFailureIsOnItsWayEndsQuietly)
+{
+    // The network thread has sent the refusal, and the main loop has not taken it yet, as the request is stopped: a
+    // second error for the reply makes Qt warn.
+    server.Stop();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Task<HttpResponse> request = HttpClient::Send(Request("/ping"));
+        QThread::msleep(100);
+        request.Reset();
+        Frames(2);
+    }
+    EXPECT_EQ(CountLogged("must only be called once"), 0);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ QNetworkRequest ToQt(const HttpRequest& request)
     return result;
 }
 
-/// A request under way. It is aborted when this object goes.
+/// A request under way. It is stopped when this object goes.
 class Transfer
 {
 public:
@@ -69,9 +69,8 @@ public:
         if (!_reply)
             return;
         _listener.reset();
-        // One that has met an error finishes of itself: aborting it would give it a second error.
-        if (_reply->error() == QNetworkReply::NoError)
-            _reply->abort();
+        // A reply stops its request as it is deleted. Aborting it would set an error of its own, and an error that the
+        // network thread has already sent would then arrive as a second one, which Qt warns of.
         _reply->deleteLater();
     }
 
