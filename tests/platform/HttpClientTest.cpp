@@ -76,7 +76,7 @@ TEST_F(HttpClientTest, ADownloadThatDoesNotCompleteFailsAndLeavesNoFile)
 TEST_F(HttpClientTest, ARequestStoppedWhileItsFailureIsOnItsWayEndsQuietly)
 {
     // The network thread has sent the refusal, and the main loop has not taken it yet, as the request is stopped: a
-    // second error for the reply makes Qt warn.
+    // second error for the reply makes Qt warn. The main thread sleeps so that the refusal waits in its queue.
     server.Stop();
     for (int attempt = 0; attempt < 5; ++attempt) {
         Task<HttpResponse> request = HttpClient::Send(Request("/ping"));
