@@ -156,6 +156,15 @@ public:
     ~VirtualDisplay()
     {
         kill(_process, SIGTERM);
+        for (int polls = 1; polls <= 500; ++polls) {
+            usleep(10'000);
+            if (waitpid(_process, nullptr, WNOHANG) == _process)
+                return;
+            // A signal that comes just before the server starts to wait is seen only at its next timer, minutes later.
+            if (polls % 100 == 0)
+                kill(_process, SIGTERM);
+        }
+        kill(_process, SIGKILL);
         waitpid(_process, nullptr, 0);
     }
 
