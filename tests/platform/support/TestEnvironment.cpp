@@ -18,30 +18,6 @@
 #include <unistd.h>
 #include <vector>
 
-// NOLINTBEGIN(bugprone-reserved-identifier): the sanitizers look these up by name.
-extern "C" const char* __asan_default_options()
-{
-    return "detect_stack_use_after_return=0:new_delete_type_mismatch=0:malloc_context_size=12:quarantine_size_mb=64";
-}
-
-extern "C" const char* __lsan_default_options()
-{
-    return "print_suppressions=0";
-}
-
-extern "C" const char* __ubsan_default_options()
-{
-    return "print_stacktrace=1";
-}
-
-/// What system libraries keep for the life of the process. The graphics driver is unloaded by then and has no name.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\nleak:libGLX\nleak:<unknown module>\n"
-           "leak:libdbus\nleak:libgstreamer\nleak:libglib\nleak:libtbb\n";
-}
-// NOLINTEND(bugprone-reserved-identifier)
-
 void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
