@@ -10,11 +10,11 @@ namespace {
 
 constexpr char LOCK_SUFFIX[] = ".lock";
 
-/// A lock that only a process that is still running holds: one that another process left when it ended counts as
-/// free, however young it is.
-void LetOnlyTheLivingHold(QLockFile& lock)
+/// A lock is free once the process that took it has ended, however young it is. One that cannot be read, as when the
+/// process ended while writing it, is free after a day, which no download takes.
+void FreeOnceItsProcessEnds(QLockFile& lock)
 {
-    lock.setStaleLockTime(0);
+    lock.setStaleLockTime(std::chrono::hours(24));
 }
 
 /// Removes the stages, and the locks beside them, of processes that have ended.
@@ -27,8 +27,8 @@ void RemoveLeftovers(const QString& stagingFolder)
     names.removeDuplicates();
     for (const QString& name : names) {
         QLockFile lock(folder.filePath(name + LOCK_SUFFIX));
-        LetOnlyTheLivingHold(lock);
-        // Released, and so removed, at the end of the turn.
+        FreeOnceItsProcessEnds(lock);
+        // Released, and with that removed, as the loop moves on.
         if (lock.tryLock(0))
             QDir(folder.filePath(name)).removeRecursively();
     }
@@ -39,7 +39,7 @@ void RemoveLeftovers(const QString& stagingFolder)
 BundleStage::BundleStage(const QString& parentFolder)
     : _path(parentFolder + '/' + QUuid::createUuid().toString(QUuid::Id128)), _lock(_path + LOCK_SUFFIX)
 {
-    LetOnlyTheLivingHold(_lock);
+    FreeOnceItsProcessEnds(_lock);
     CreateFolder(parentFolder);
     if (!_lock.tryLock(0) || !QDir().mkdir(_path))
         throw Error("Cannot make a folder in " + parentFolder);
