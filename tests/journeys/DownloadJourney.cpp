@@ -93,6 +93,19 @@ protected:
                                               Sample::Acrylonitrile, Sample::Water,   Sample::Eye,
                                               Sample::Motor,         Sample::Moon};
 
+    /// Publishes catalogs that no longer know the key.
+    void RemoveFromCatalogs(const QString& key)
+    {
+        QDirIterator files(server.BucketPath("BundlesAllCatalogs"), {"*.json"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            Json catalog = ParseJson(movra::ReadFile(path));
+            catalog["keys"].erase(key.toStdString());
+            server.Change(QDir(server.BucketPath()).relativeFilePath(path), WriteJson(catalog));
+        }
+    }
+
     /// Publishes a changed course list.
     void ChangeCourses(const std::function<void(Json&)>& change)
     {
@@ -587,14 +600,7 @@ TEST_F(DownloadJourney, ACourseThatNoCatalogKnowsIsNamedAndNeverLooksDownloaded)
 {
     // The catalogs have lost the light microscope's model.
     const QString model = "vq000000000103";
-    for (QDirIterator files(server.BucketPath("BundlesAllCatalogs"), {"*.json"}, QDir::Files,
-                            QDirIterator::Subdirectories);
-         files.hasNext();) {
-        const QString path = files.next();
-        Json catalog = ParseJson(movra::ReadFile(path));
-        catalog["keys"].erase(model.toStdString());
-        server.Put(QDir(server.BucketPath()).relativeFilePath(path), WriteJson(catalog));
-    }
+    RemoveFromCatalogs(model);
     Start();
     user().Click("downloads");
     user().Click("downloadAll");
@@ -633,6 +639,16 @@ TEST_F(DownloadJourney, ACourseThatNoCatalogKnowsIsNamedAndNeverLooksDownloaded)
     user().Click("filterDownloaded");
     EXPECT_FALSE(TileNames(user()).contains("Light microscope"));
     EXPECT_EQ(TileNames(user()).size(), LISTED.size() - 1);
+
+    // Nor is one whose location no catalog knows any longer, though its model and texts are here.
+    Quit();
+    RemoveFromCatalogs("space");
+    Start();
+    EXPECT_FALSE(IsOnDevice(Sample::Moon));
+    EXPECT_EQ(StateOf("Phases of the Moon"), CourseCellView::Idle);
+    ClickDownload("Phases of the Moon");
+    user().Find("This course cannot be downloaded");
+    EXPECT_THAT(user().VisibleText().toStdString(), testing::HasSubstr("No catalog knows the key space"));
     EXPECT_EQ(LoggedErrors(), QStringList());
 }
 
