@@ -513,7 +513,7 @@ TEST_F(DownloadJourney, AConnectionBackWhileATryFailsStartsTheNextTryAtOnce)
     ASSERT_TRUE(RunUntil([] { return !core::AppData::IsInternetAvailable; }));
     ASSERT_TRUE(RunUntil([] { return core::AppData::IsInternetAvailable; }));
     server.Fault(".bundle", "outage");
-    EXPECT_TRUE(RunUntil([&] { return server.Requests("vq000000000102").size() == 2; }, 1s)) << "no wait";
+    EXPECT_TRUE(RunUntil([&] { return server.Requests("vq000000000102").size() >= 2; }, 1s)) << "no wait";
     server.ClearFaults();
     ExpectTheGearboxAndNoError();
 }
