@@ -159,10 +159,10 @@ TEST_F(Bundles, WhatAnEndedProcessLeftOfADownloadIsRemovedWhenTheCacheIsMade)
     WriteFile(incoming.filePath("unlocked/engine_y.bundle"), "half");
     WriteFile(incoming.filePath("alone.lock"), "999999999\nmovra\n" + QSysInfo::machineHostName().toUtf8() + '\n');
     const auto inUse = bundles.Cache().Stage();
-    WriteFile(inUse->filePath("engine_z.bundle"), "half");
+    WriteFile(inUse->FilePath("engine_z.bundle"), "half");
 
     const BundleCache cache(SystemPaths::DataRoot());
-    const QString name = QFileInfo(inUse->path()).fileName();
+    const QString name = QFileInfo(inUse->Path()).fileName();
     EXPECT_THAT(incoming.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
                 testing::ElementsAre(name, name + ".lock"));
 
@@ -170,7 +170,7 @@ TEST_F(Bundles, WhatAnEndedProcessLeftOfADownloadIsRemovedWhenTheCacheIsMade)
     LoadCatalog();
     Await(bundles.Download("engine"));
     EXPECT_EQ(Missing("engine"), 0);
-    EXPECT_TRUE(QFile::exists(inUse->filePath("engine_z.bundle")));
+    EXPECT_TRUE(QFile::exists(inUse->FilePath("engine_z.bundle")));
 }
 
 TEST_F(Bundles, ADamagedCopyIsWorthARetryButABadBundleIsNot)

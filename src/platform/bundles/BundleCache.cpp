@@ -78,20 +78,20 @@ std::shared_ptr<BundleStage> BundleCache::Stage() const
 
 bool BundleCache::Commit(const BundleLocation& bundle, const BundleStage& stage) const
 {
-    if (BundleHashOfFile(stage.filePath(bundle.primaryKey)) != bundle.Hash())
+    if (BundleHashOfFile(stage.FilePath(bundle.primaryKey)) != bundle.Hash())
         return false;
     if (Contains(bundle))
         return true;
     Remove(bundle);
     CreateParentFolder(FolderOf(bundle));
-    if (!QDir().rename(stage.path(), FolderOf(bundle)))
+    if (!QDir().rename(stage.Path(), FolderOf(bundle)))
         throw Error("Cannot move " + bundle.primaryKey + " into " + _folder);
     return true;
 }
 
 bool BundleCache::CommitCopy(const BundleLocation& bundle, const BundleStage& stage) const
 {
-    const QString staged = stage.filePath(bundle.primaryKey);
+    const QString staged = stage.FilePath(bundle.primaryKey);
     for (const QString& name : QDir(_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const BundleLocation other{{}, name + '_' + bundle.Hash() + ".bundle"};
         if (name == bundle.Name() || !Contains(other))
@@ -107,7 +107,7 @@ bool BundleCache::CommitCopy(const BundleLocation& bundle, const BundleStage& st
 void BundleCache::Add(const BundleLocation& bundle, const QByteArray& content) const
 {
     const auto stage = Stage();
-    WriteFileAtomically(stage->filePath(bundle.primaryKey), content);
+    WriteFileAtomically(stage->FilePath(bundle.primaryKey), content);
     if (!Commit(bundle, *stage))
         throw Error(bundle.primaryKey + " does not match its hash");
 }

@@ -18,8 +18,8 @@ public:
     BundleStage(const BundleStage&) = delete;
     BundleStage& operator=(const BundleStage&) = delete;
 
-    const QString& path() const { return _path; }
-    QString filePath(const QString& name) const { return _path + '/' + name; }
+    const QString& Path() const { return _path; }
+    QString FilePath(const QString& name) const { return _path + '/' + name; }
 
 private:
     QString _path;

@@ -194,7 +194,7 @@ Task<> BundleSystem::Fetch(BundleLocation bundle, std::function<void(qint64)> pr
     };
     try {
         const HttpRequest request{.url = QUrl(FetchAddress(bundle))};
-        co_await HttpClient::DownloadToFile(request, stage->filePath(bundle.primaryKey), report, ct);
+        co_await HttpClient::DownloadToFile(request, stage->FilePath(bundle.primaryKey), report, ct);
     } catch (const NetworkError& error) {
         throw failure(error.Message(), true);
     } catch (const HttpError& error) {
