@@ -640,15 +640,15 @@ TEST_F(DownloadJourney, ACourseThatNoCatalogKnowsIsNamedAndNeverLooksDownloaded)
     EXPECT_FALSE(TileNames(user()).contains("Light microscope"));
     EXPECT_EQ(TileNames(user()).size(), LISTED.size() - 1);
 
-    // A location that no catalog knows any longer is none: the course is still here and opens without it.
+    // Nor is one whose location no catalog knows any longer, though its model and texts are here.
     Quit();
     RemoveFromCatalogs("space");
     Start();
-    EXPECT_TRUE(IsOnDevice(Sample::Moon));
-    EXPECT_EQ(StateOf("Phases of the Moon"), CourseCellView::NothingToDownload);
-    user().Click(Tile(user(), "Phases of the Moon"));
-    user().Click("mode2");
-    WaitForCourse(Sample::Moon);
+    EXPECT_FALSE(IsOnDevice(Sample::Moon));
+    EXPECT_EQ(StateOf("Phases of the Moon"), CourseCellView::Idle);
+    ClickDownload("Phases of the Moon");
+    user().Find("This course cannot be downloaded");
+    EXPECT_THAT(user().VisibleText().toStdString(), testing::HasSubstr("No catalog knows the key space"));
     EXPECT_EQ(LoggedErrors(), QStringList());
 }
 

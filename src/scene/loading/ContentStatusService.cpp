@@ -63,7 +63,7 @@ bool ContentStatusService::IsCourseDownloaded(const core::CourseData& course) co
         core::Log::Print(modelKey + " has no resource locations");
         return false;
     }
-    // A location that a catalog left out names no bundle, so none of it would be found missing from the cache.
+    // A key that no catalog offers names no bundle, so none of it would be found missing from the cache.
     if (!UnavailableReason(course).isEmpty())
         return false;
     return AreBundlesCached(modelKey) && AreBundlesCached(course.location) && IsTextDataDownloaded(course);
@@ -81,9 +81,8 @@ bool ContentStatusService::IsTextDataDownloaded(const core::CourseData& course) 
 
 QString ContentStatusService::UnavailableReason(const core::CourseData& course) const
 {
-    // A location that no catalog knows is none, and the course opens without one, as its loader does.
     const QString reason = _bundles.UnavailableReason(ModelLoader::BundleKey(course.id));
-    return reason.isEmpty() ? _bundles.LeftOutReason(course.location) : reason;
+    return reason.isEmpty() && !course.location.isEmpty() ? _bundles.UnavailableReason(course.location) : reason;
 }
 
 void ContentStatusService::SetCourseIsLoaded(const QString& courseId)

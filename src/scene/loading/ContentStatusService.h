@@ -35,9 +35,8 @@ public:
     bool IsCourseDownloaded(const core::CourseData& course) const;
     bool IsCourseDownloadedLocal(const core::CourseData& course) const;
     bool IsTextDataDownloaded(const core::CourseData& course) const;
-    /// Why the catalogs offer no model for the course (one left it out, or none knows its key) or left out its
-    /// location; the course then cannot be downloaded and is never on the device. Empty when nothing is missing: a
-    /// location that no catalog knows is none, and the course opens without one.
+    /// Why the catalogs offer no model or no location for the course, which then cannot be downloaded and is never on
+    /// the device: one left it out, or none knows its key. Empty when they offer both.
     QString UnavailableReason(const core::CourseData& course) const;
 
     /// By course id, for the courses that are known to need a download.
