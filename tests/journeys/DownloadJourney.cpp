@@ -65,6 +65,20 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Queue().CurrentCoursesSet().size() == count; }));
     }
 
+    /// Queues the gearbox and waits until its model is asked for.
+    void DownloadGearbox()
+    {
+        ClickDownload("Gearbox");
+        ASSERT_TRUE(RunUntil([&] { return !server.Requests("vq000000000102").empty(); }));
+    }
+    /// The queue ends with the gearbox on the device, and every failure on the way was handled.
+    void ExpectTheGearboxAndNoError()
+    {
+        WaitForQueue(DownloadQueueState::Finished);
+        EXPECT_TRUE(IsOnDevice(Sample::Gearbox));
+        EXPECT_EQ(LoggedErrors(), QStringList());
+    }
+
     /// The queue ends with no message to press, and every listed course but those given on the device.
     void ExpectEveryCourseBut(const QStringList& missing = {})
     {
@@ -78,6 +92,19 @@ protected:
     inline static const QStringList LISTED = {Sample::Engine,        Sample::Gearbox, Sample::Microscope,
                                               Sample::Acrylonitrile, Sample::Water,   Sample::Eye,
                                               Sample::Motor,         Sample::Moon};
+
+    /// Publishes catalogs that no longer know the key.
+    void RemoveFromCatalogs(const QString& key)
+    {
+        QDirIterator files(server.BucketPath("BundlesAllCatalogs"), {"*.json"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            Json catalog = ParseJson(movra::ReadFile(path));
+            catalog["keys"].erase(key.toStdString());
+            server.Change(QDir(server.BucketPath()).relativeFilePath(path), WriteJson(catalog));
+        }
+    }
 
     /// Publishes a changed course list.
     void ChangeCourses(const std::function<void(Json&)>& change)
@@ -228,11 +255,12 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Queued);
     EXPECT_FALSE(user().Sees("OK"));
 
-    // A pause during the wait holds the course back at once.
+    // A pause during the wait holds the course back at once, and past the longest wait no try has come.
     const int tries = CountLogged("Downloading course - " + Sample::Gearbox);
     Queue().Pause();
     ASSERT_TRUE(RunUntil([&] { return !Queue().IsWindingDown(); }, 1s));
     EXPECT_EQ(Queue().CurrentState(), DownloadQueueState::Paused);
+    Advance(61s);
     EXPECT_EQ(CountLogged("Downloading course - " + Sample::Gearbox), tries);
     Queue().StopAll();
     WaitForQueue(DownloadQueueState::Finished);
@@ -251,7 +279,7 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     EXPECT_FALSE(user().Sees("OK"));
 
     // No catalog knows the model of this one.
-    const auto modelless = std::make_shared<core::CourseData>(core::CourseData{.id = "777"});
+    const auto modelless = std::make_shared<core::CourseData>(core::CourseData{.id = "777", .name = "Modelless"});
     QStringList events;
     const QObject listener;
     using catalog::CoursesDownloadQueue;
@@ -270,7 +298,11 @@ TEST_F(DownloadJourney, TheQueueSurvivesFailuresStopsAndCoursesWithoutAModel)
     WaitForQueue(DownloadQueueState::Finished);
     EXPECT_THAT(events, ElementsAre("got 106", "dropped 777", "dropped 104", "got 102"));
     EXPECT_EQ(StateOf("Acrylonitrile molecule"), CourseCellView::Idle);
-    user().Find(R"(The course "Acrylonitrile molecule" could not be downloaded.)");
+    user().Find("Some courses were not downloaded");
+    EXPECT_EQ(user().FindAll("OK").size(), 1);
+    EXPECT_THAT(user().VisibleText().toStdString(),
+                testing::AllOf(testing::HasSubstr("Acrylonitrile molecule"), testing::HasSubstr("Modelless")));
+    EXPECT_EQ(LoggedErrors(), QStringList());
 }
 
 TEST_F(DownloadJourney, F5BringsTheServersChangesOnceAndTheWindowShowsProgress)
@@ -357,6 +389,7 @@ TEST_F(DownloadJourney, ABadCatalogEntryCostsOnlyItsCourse)
     user().Click("OK");
     user().WaitUntilGone("OK");
     EXPECT_TRUE(user().Sees("mode1"));
+    EXPECT_EQ(LoggedErrors(), QStringList());
 }
 
 TEST_F(DownloadJourney, TheCatalogueAndItsWindowsCutNoTextInTheOtherLanguages)
@@ -467,6 +500,42 @@ TEST_F(DownloadJourney, ALongerLossIsRiddenOutAndEndsWhenTheConnectionIsBack)
     ASSERT_TRUE(RunUntil([] { return core::AppData::IsInternetAvailable; }));
     EXPECT_TRUE(RunUntil([&] { return !Queue().IsWaitingForConnection(); }, 1s));
     ExpectEveryCourseBut();
+    EXPECT_EQ(LoggedErrors(), QStringList());
+}
+
+TEST_F(DownloadJourney, AConnectionBackWhileATryFailsStartsTheNextTryAtOnce)
+{
+    Start();
+    server.Fault(".bundle", "throttle", 20000);
+    DownloadGearbox();
+    // The connectivity check misses one answer and then has the connection back, while the model is on its way.
+    server.Fault("GET /ping", "delay", 11, 1);
+    ASSERT_TRUE(RunUntil([] { return !core::AppData::IsInternetAvailable; }));
+    ASSERT_TRUE(RunUntil([] { return core::AppData::IsInternetAvailable; }));
+    server.Fault(".bundle", "outage");
+    EXPECT_TRUE(RunUntil([&] { return server.Requests("vq000000000102").size() >= 2; }, 1s)) << "no wait";
+    server.ClearFaults();
+    ExpectTheGearboxAndNoError();
+}
+
+TEST_F(DownloadJourney, TheWaitsForTheConnectionGrowToAMinute)
+{
+    Start();
+    server.Fault(".bundle", "stall");
+    DownloadGearbox();
+    // Every connection is refused, the connectivity check's too, so that no failure counts against the course.
+    core::AppData::IsInternetAvailable = false;
+    server.Stop();
+    const auto tries = [] { return CountLogged("Downloading course - " + Sample::Gearbox); };
+    for (const double wait : {4, 8, 16, 32, 60, 60}) {
+        ASSERT_TRUE(RunUntil([&] { return Queue().IsWaitingForConnection(); })) << wait;
+        const int before = tries();
+        Advance(Duration(wait - 0.5));
+        EXPECT_EQ(tries(), before) << "before the wait of " << wait << " s has passed";
+        EXPECT_TRUE(RunUntil([&] { return tries() > before; }, 1s)) << "once the wait of " << wait << " s has passed";
+    }
+    server.Start();
+    ExpectTheGearboxAndNoError();
 }
 
 TEST_F(DownloadJourney, TenSecondsOfServerErrorsCostNoCourse)
@@ -479,6 +548,7 @@ TEST_F(DownloadJourney, TenSecondsOfServerErrorsCostNoCourse)
     server.ClearFaults();
     ExpectEveryCourseBut();
     EXPECT_GE(CountLogged("answered 500"), 2);
+    EXPECT_EQ(LoggedErrors(), QStringList());
 }
 
 TEST_F(DownloadJourney, CoursesTheStoreLacksAreNamedInOneMessageAndAPausedQueueWaitsForResume)
@@ -523,6 +593,74 @@ TEST_F(DownloadJourney, CoursesTheStoreLacksAreNamedInOneMessageAndAPausedQueueW
     user().Click("OK");
     user().WaitUntilGone("OK");
     ExpectEveryCourseBut({Sample::Acrylonitrile, Sample::Moon, Sample::Engine});
+    EXPECT_EQ(LoggedErrors(), QStringList());
+}
+
+TEST_F(DownloadJourney, ACourseThatNoCatalogKnowsIsNamedAndNeverLooksDownloaded)
+{
+    // The catalogs have lost the light microscope's model.
+    const QString model = "vq000000000103";
+    RemoveFromCatalogs(model);
+    Start();
+    user().Click("downloads");
+    user().Click("downloadAll");
+    user().Find("This course cannot be downloaded");
+    EXPECT_EQ(user().FindAll("OK").size(), 1);
+    EXPECT_THAT(user().VisibleText().toStdString(),
+                testing::AllOf(testing::HasSubstr("Light microscope"),
+                               testing::HasSubstr("No catalog knows the key " + model.toStdString())));
+    Advance(0.5);
+    user().Screenshot("download-unknown-key");
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+    ExpectEveryCourseBut({Sample::Microscope});
+
+    // The downloads window still offers it, and so does its tile; the others need nothing.
+    user().Click("availableTab");
+    for (const char* folder : {"Technology", "Instruments", "Optics"})
+        user().Click(folder);
+    user().Find("check Light microscope");
+    user().Click("closeButton");
+    user().WaitUntilGone("closeButton");
+    for (const QString& id : LISTED) {
+        const QString name = Course(id)->GetName();
+        EXPECT_EQ(StateOf(name), id == Sample::Microscope ? CourseCellView::Idle : CourseCellView::NothingToDownload)
+            << name.toStdString();
+    }
+
+    // Its window's modes say why, and "On this device" agrees with the tile.
+    user().Click(Tile(user(), "Light microscope"));
+    user().Click("mode1");
+    user().Find("This course cannot be downloaded");
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+    user().Click("closeButton");
+    user().WaitUntilGone("closeButton");
+    user().Click("filterDownloaded");
+    EXPECT_FALSE(TileNames(user()).contains("Light microscope"));
+    EXPECT_EQ(TileNames(user()).size(), LISTED.size() - 1);
+
+    // Nor is one whose location no catalog knows any longer, though its model and texts are here.
+    Quit();
+    RemoveFromCatalogs("space");
+    Start();
+    EXPECT_FALSE(IsOnDevice(Sample::Moon));
+    EXPECT_EQ(StateOf("Phases of the Moon"), CourseCellView::Idle);
+    ClickDownload("Phases of the Moon");
+    user().Find("This course cannot be downloaded");
+    EXPECT_THAT(user().VisibleText().toStdString(), testing::HasSubstr("No catalog knows the key space"));
+    EXPECT_EQ(LoggedErrors(), QStringList());
+}
+
+TEST_F(DownloadJourney, WhatAKilledRunLeftOfADownloadIsGoneAfterTheNextStart)
+{
+    const QString leftover = DataPath("Bundles.incoming/Kq3vZ1");
+    WriteFile(leftover + "/vq000000000102_" + QString(64, 'a') + ".bundle", QByteArray(580000, 'x'));
+    Start();
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    DownloadGearbox();
+    ExpectTheGearboxAndNoError();
+    EXPECT_TRUE(QDir(DataPath("Bundles.incoming")).isEmpty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QSysInfo>
 
 #include <gmock/gmock.h>
 
@@ -147,6 +148,29 @@ TEST_F(Bundles, AFailedOrCancelledDownloadLeavesNothingBehind)
     EXPECT_THROW(Await(bundles.Download("engine", cancelOnceUnderWay, source.Token())), OperationCancelled);
     EXPECT_TRUE(HoldsNoFile());
     EXPECT_FALSE(QDir(bundles.Cache().Folder()).exists());
+}
+
+TEST_F(Bundles, WhatAnEndedProcessLeftOfADownloadIsRemovedWhenTheCacheIsMade)
+{
+    const QDir incoming(bundles.Cache().Folder() + ".incoming");
+    // A process that was killed with its stage locked, one that left no lock, and a stage in use.
+    WriteFile(incoming.filePath("killed/engine_x.bundle"), "half");
+    WriteFile(incoming.filePath("killed.lock"), "999999999\nmovra\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    WriteFile(incoming.filePath("unlocked/engine_y.bundle"), "half");
+    WriteFile(incoming.filePath("alone.lock"), "999999999\nmovra\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    const auto inUse = bundles.Cache().Stage();
+    WriteFile(inUse->FilePath("engine_z.bundle"), "half");
+
+    const BundleCache cache(SystemPaths::DataRoot());
+    const QString name = QFileInfo(inUse->Path()).fileName();
+    EXPECT_THAT(incoming.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                testing::ElementsAre(name, name + ".lock"));
+
+    Publish("engine", MODEL);
+    LoadCatalog();
+    Await(bundles.Download("engine"));
+    EXPECT_EQ(Missing("engine"), 0);
+    EXPECT_TRUE(QFile::exists(inUse->FilePath("engine_z.bundle")));
 }
 
 TEST_F(Bundles, ADamagedCopyIsWorthARetryButABadBundleIsNot)

@@ -89,8 +89,8 @@ bool CourseWindow::Play(const QString& mode)
         ShowNotice(*_windowFactory, TextId::Attention, TextId::NoInternetConnection);
         return false;
     }
-    // Loading it would fetch what the catalog left out, and fail for the same reason each time.
-    if (const QString reason = _contentStatusService->LeftOutReason(*Data()); !reason.isEmpty()) {
+    // Loading it would fetch what no catalog offers, and fail for the same reason each time.
+    if (const QString reason = _contentStatusService->UnavailableReason(*Data()); !reason.isEmpty()) {
         ShowNotice(*_windowFactory, core::TextFieldData::GetText(TextId::CourseNotDownloadable),
                    LeftOutText(*Data(), reason), true);
         return false;

@@ -136,8 +136,8 @@ Task<> CoursesDownloadQueue::Run()
         } catch (const OperationCancelled&) {
             Log::Print("Download queue stopped");
         } catch (const std::exception& error) {
-            Log::PrintError("Error while downloading course");
-            Log::PrintError(error.what());
+            // Failures of a course are handled in the loop; this one stops it unforeseen.
+            Log::PrintError(QString("Error while downloading course: ") + error.what());
             if (IsQueueActive())
                 _state = Paused;
         }
@@ -158,6 +158,8 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
             _waits = 0;
         }
         std::exception_ptr failure;
+        // A connection that comes back while this try fails starts the next try at once.
+        _hasConnectionReturned = false;
         try {
             co_await DownloadCourse(course, ct);
         } catch (const OperationCancelled&) {
@@ -201,7 +203,6 @@ Task<bool> CoursesDownloadQueue::WaitToRetry(core::CoursePtr course, std::except
     const double wait = std::min(LONGEST_WAIT, FIRST_WAIT * (1 << std::min(_waits++, 4)));
     Log::Print(QString("Waiting for the connection; course #%1 is tried again within %2 s").arg(course->id).arg(wait));
     _isWaiting = true;
-    _hasConnectionReturned = false;
     SetState(Running);
     // The token is polled, as during a download, so that the wait never unwinds inside `Pause` or `StopAll`. A course
     // taken out of the queue meanwhile has nothing left to wait for, and the next one goes on.
@@ -241,7 +242,7 @@ Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, Cancellation
 {
     emit CourseStartedDownload(course->id);
     Log::Print("Downloading course - " + course->id);
-    if (const QString reason = _status.LeftOutReason(*course); !reason.isEmpty()) {
+    if (const QString reason = _status.UnavailableReason(*course); !reason.isEmpty()) {
         Refuse(*course, reason);
         co_return;
     }
@@ -265,16 +266,13 @@ Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, Cancellation
     }
     if (!AppData::IsInternetAvailable)
         throw NetworkError("The connection was lost before course #" + course->id + " was complete");
-    Log::PrintError("Course #" + course->id + " is still incomplete and is dropped from the queue");
-    _current.reset();
-    Drop(course->id);
-    emit CourseDeletedFromQueue(course->id);
+    throw Error("Course #" + course->id + " is still incomplete after its download");
 }
 
 void CoursesDownloadQueue::Refuse(const core::CourseData& course, const QString& reason)
 {
-    // Trying again cannot help, so the course leaves the queue and the others go on.
-    Log::PrintError("Course #" + course.id + " cannot be downloaded: " + reason);
+    // Trying again cannot help, so the course leaves the queue, the others go on, and the user is told at the end.
+    Log::PrintWarning("Course #" + course.id + " cannot be downloaded: " + reason);
     using core::TextFieldData;
     GiveUp(course, TextFieldData::GetText(TextId::CourseNotDownloadable), LeftOutText(course, reason));
 }

@@ -32,10 +32,11 @@ enum class DownloadQueueState { Running, Paused, Finished };
 
 /// Brings courses onto the device, one after the other: bundles, texts and previews. A failure that says nothing of the
 /// course (no answer, or the store asking to come back later) keeps every course queued, and the queue waits and tries
-/// again by itself, at once when the connection is reported back; a course that fails so three times while online, or
-/// in a way of its own, is given up and the next one goes on. The courses given up in one run are named together once
-/// the run ends. Only `Resume` starts a paused queue. After `Pause` or `StopAll` the loop winds down on a later frame,
-/// and there is never a second one.
+/// again by itself, at once when the connection was reported back during the failing try or the wait; a course that
+/// fails so three times while online, or in a way of its own, is given up and the next one goes on. So is a course
+/// that the catalogs do not offer whole. The courses given up in one run are named together once the run ends. Only
+/// `Resume` starts a paused queue. After `Pause` or `StopAll` the loop winds down on a later frame, and there is never
+/// a second one.
 class CoursesDownloadQueue : public QObject
 {
     Q_OBJECT

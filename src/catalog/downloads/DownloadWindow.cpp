@@ -42,7 +42,8 @@ Task<> DownloadWindow::RefreshUpdatesList()
     try {
         libraries = co_await _libraryProvider->GetLibraries();
     } catch (const Error& error) {
-        core::Log::PrintError("Cannot get libraries: " + error.Message());
+        // The catalogue, which asked the same provider first, has told the user; the tree stays unbuilt.
+        core::Log::PrintWarning("Cannot get libraries: " + error.Message());
         co_return;
     }
     co_await FindCoursesToUpdate();

@@ -2,19 +2,58 @@
 
 #include "platform/system/Files.h"
 
-#include <QDateTime>
+#include <QUuid>
 
 namespace movra {
+
+namespace {
+
+constexpr char LOCK_SUFFIX[] = ".lock";
+
+/// A lock is free once the process that took it has ended, however young it is. One that cannot be read, as when the
+/// process ended while writing it, is free after a day, which no download takes.
+void FreeOnceItsProcessEnds(QLockFile& lock)
+{
+    lock.setStaleLockTime(std::chrono::hours(24));
+}
+
+/// Removes the stages, and the locks beside them, of processes that have ended.
+void RemoveLeftovers(const QString& stagingFolder)
+{
+    const QDir folder(stagingFolder);
+    QStringList names = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& lock : folder.entryList({QString("*") + LOCK_SUFFIX}, QDir::Files))
+        names << lock.chopped(qstrlen(LOCK_SUFFIX));
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        QLockFile lock(folder.filePath(name + LOCK_SUFFIX));
+        FreeOnceItsProcessEnds(lock);
+        // Released, and with that removed, as the loop moves on.
+        if (lock.tryLock(0))
+            QDir(folder.filePath(name)).removeRecursively();
+    }
+}
+
+} // namespace
+
+BundleStage::BundleStage(const QString& parentFolder)
+    : _path(parentFolder + '/' + QUuid::createUuid().toString(QUuid::Id128)), _lock(_path + LOCK_SUFFIX)
+{
+    FreeOnceItsProcessEnds(_lock);
+    CreateFolder(parentFolder);
+    if (!_lock.tryLock(0) || !QDir().mkdir(_path))
+        throw Error("Cannot make a folder in " + parentFolder);
+}
+
+BundleStage::~BundleStage()
+{
+    QDir(_path).removeRecursively();
+}
 
 BundleCache::BundleCache(const QString& dataRoot)
     : _folder(dataRoot + "/Bundles"), _stagingFolder(_folder + ".incoming")
 {
-    // Left by a process that was killed; younger ones may be another process's download.
-    const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
-    for (const QFileInfo& stage : QDir(_stagingFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (stage.lastModified() < yesterday)
-            QDir(stage.filePath()).removeRecursively();
-    }
+    RemoveLeftovers(_stagingFolder);
 }
 
 QString BundleCache::FolderOf(const BundleLocation& bundle) const
@@ -32,31 +71,27 @@ bool BundleCache::Contains(const BundleLocation& bundle) const
     return QFile::exists(PathOf(bundle));
 }
 
-std::shared_ptr<QTemporaryDir> BundleCache::Stage() const
+std::shared_ptr<BundleStage> BundleCache::Stage() const
 {
-    CreateFolder(_stagingFolder);
-    auto stage = std::make_shared<QTemporaryDir>(_stagingFolder + "/XXXXXX");
-    if (!stage->isValid())
-        throw Error("Cannot make a folder in " + _stagingFolder + ": " + stage->errorString());
-    return stage;
+    return std::make_shared<BundleStage>(_stagingFolder);
 }
 
-bool BundleCache::Commit(const BundleLocation& bundle, const QTemporaryDir& stage) const
+bool BundleCache::Commit(const BundleLocation& bundle, const BundleStage& stage) const
 {
-    if (BundleHashOfFile(stage.filePath(bundle.primaryKey)) != bundle.Hash())
+    if (BundleHashOfFile(stage.FilePath(bundle.primaryKey)) != bundle.Hash())
         return false;
     if (Contains(bundle))
         return true;
     Remove(bundle);
     CreateParentFolder(FolderOf(bundle));
-    if (!QDir().rename(stage.path(), FolderOf(bundle)))
+    if (!QDir().rename(stage.Path(), FolderOf(bundle)))
         throw Error("Cannot move " + bundle.primaryKey + " into " + _folder);
     return true;
 }
 
-bool BundleCache::CommitCopy(const BundleLocation& bundle, const QTemporaryDir& stage) const
+bool BundleCache::CommitCopy(const BundleLocation& bundle, const BundleStage& stage) const
 {
-    const QString staged = stage.filePath(bundle.primaryKey);
+    const QString staged = stage.FilePath(bundle.primaryKey);
     for (const QString& name : QDir(_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const BundleLocation other{{}, name + '_' + bundle.Hash() + ".bundle"};
         if (name == bundle.Name() || !Contains(other))
@@ -72,7 +107,7 @@ bool BundleCache::CommitCopy(const BundleLocation& bundle, const QTemporaryDir& 
 void BundleCache::Add(const BundleLocation& bundle, const QByteArray& content) const
 {
     const auto stage = Stage();
-    WriteFileAtomically(stage->filePath(bundle.primaryKey), content);
+    WriteFileAtomically(stage->FilePath(bundle.primaryKey), content);
     if (!Commit(bundle, *stage))
         throw Error(bundle.primaryKey + " does not match its hash");
 }

@@ -134,6 +134,14 @@ QString BundleSystem::LeftOutReason(const QString& key) const
     return {};
 }
 
+QString BundleSystem::UnavailableReason(const QString& key) const
+{
+    if (!Resolve(key).empty())
+        return {};
+    const QString reason = LeftOutReason(key);
+    return reason.isEmpty() ? "No catalog knows the key " + key : reason;
+}
+
 qint64 BundleSystem::DownloadSize(const ResourceLocation& location) const
 {
     qint64 bytes = 0;
@@ -145,10 +153,8 @@ qint64 BundleSystem::DownloadSize(const ResourceLocation& location) const
 Task<> BundleSystem::Download(QString key, Progress progress, CancellationToken ct)
 {
     const std::vector<ResourceLocation> locations = Resolve(key);
-    if (const QString reason = LeftOutReason(key); !reason.isEmpty())
-        throw Error(reason);
     if (locations.empty())
-        throw Error("No catalog knows the key " + key);
+        throw Error(UnavailableReason(key));
 
     const qint64 total = DownloadSize(locations.front());
     qint64 done = 0;
@@ -188,7 +194,7 @@ Task<> BundleSystem::Fetch(BundleLocation bundle, std::function<void(qint64)> pr
     };
     try {
         const HttpRequest request{.url = QUrl(FetchAddress(bundle))};
-        co_await HttpClient::DownloadToFile(request, stage->filePath(bundle.primaryKey), report, ct);
+        co_await HttpClient::DownloadToFile(request, stage->FilePath(bundle.primaryKey), report, ct);
     } catch (const NetworkError& error) {
         throw failure(error.Message(), true);
     } catch (const HttpError& error) {

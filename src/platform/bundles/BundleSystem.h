@@ -53,6 +53,8 @@ public:
     std::vector<ResourceLocation> Resolve(const QString& key) const;
     /// Why a catalog left the key out; empty when a catalog has it or none names it.
     QString LeftOutReason(const QString& key) const;
+    /// Why no catalog offers the key: one left it out, or none knows it. Empty when a catalog has it.
+    QString UnavailableReason(const QString& key) const;
 
     /// The bytes that are not on the device yet.
     qint64 DownloadSize(const ResourceLocation& location) const;

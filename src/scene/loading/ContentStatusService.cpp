@@ -50,21 +50,22 @@ bool ContentStatusService::IsCourseUpdated(const core::CourseData& course)
 
     const qint64 bytes = GetDownloadBytes(ModelLoader::BundleKey(course.id)) + GetDownloadBytes(course.location)
                          + (IsTextDataDownloaded(course) ? 0 : TEXT_BYTES);
-    const bool isLeftOut = !LeftOutReason(course).isEmpty();
-    if (bytes > 0 || isLeftOut)
+    const bool isUnavailable = !UnavailableReason(course).isEmpty();
+    if (bytes > 0 || isUnavailable)
         _courseDownloadSize.insert(course.id, bytes);
-    return bytes == 0 && !isLeftOut;
+    return bytes == 0 && !isUnavailable;
 }
 
 bool ContentStatusService::IsCourseDownloaded(const core::CourseData& course) const
 {
-    if (!LeftOutReason(course).isEmpty())
-        return false;
     const QString modelKey = ModelLoader::BundleKey(course.id);
     if (_bundles.Resolve(modelKey).empty()) {
         core::Log::Print(modelKey + " has no resource locations");
         return false;
     }
+    // A key that no catalog offers names no bundle, so none of it would be found missing from the cache.
+    if (!UnavailableReason(course).isEmpty())
+        return false;
     return AreBundlesCached(modelKey) && AreBundlesCached(course.location) && IsTextDataDownloaded(course);
 }
 
@@ -78,10 +79,10 @@ bool ContentStatusService::IsTextDataDownloaded(const core::CourseData& course) 
     return _contentLoader.IsTextDataDownloaded(course);
 }
 
-QString ContentStatusService::LeftOutReason(const core::CourseData& course) const
+QString ContentStatusService::UnavailableReason(const core::CourseData& course) const
 {
-    const QString reason = _bundles.LeftOutReason(ModelLoader::BundleKey(course.id));
-    return reason.isEmpty() ? _bundles.LeftOutReason(course.location) : reason;
+    const QString reason = _bundles.UnavailableReason(ModelLoader::BundleKey(course.id));
+    return reason.isEmpty() && !course.location.isEmpty() ? _bundles.UnavailableReason(course.location) : reason;
 }
 
 void ContentStatusService::SetCourseIsLoaded(const QString& courseId)
@@ -103,8 +104,8 @@ qint64 ContentStatusService::GetDownloadBytes(const QString& key) const
         for (const ResourceLocation& location : _bundles.Resolve(key))
             bytes += _bundles.DownloadSize(location);
     } catch (const Error& failure) {
-        core::Log::PrintError("Error while getting size of " + key);
-        core::Log::PrintError(failure.Message());
+        // The sum so far stands for the whole, and the download itself says what is wrong.
+        core::Log::PrintWarning("Error while getting size of " + key + ": " + failure.Message());
     }
     return bytes;
 }

@@ -35,9 +35,9 @@ public:
     bool IsCourseDownloaded(const core::CourseData& course) const;
     bool IsCourseDownloadedLocal(const core::CourseData& course) const;
     bool IsTextDataDownloaded(const core::CourseData& course) const;
-    /// Why a catalog left out the model or the location of the course, which then cannot be downloaded; empty when
-    /// none did.
-    QString LeftOutReason(const core::CourseData& course) const;
+    /// Why the catalogs offer no model or no location for the course, which then cannot be downloaded and is never on
+    /// the device: one left it out, or none knows its key. Empty when they offer both.
+    QString UnavailableReason(const core::CourseData& course) const;
 
     /// By course id, for the courses that are known to need a download.
     const QHash<QString, qint64>& CourseDownloadSize() const { return _courseDownloadSize; }
