@@ -1,12 +1,15 @@
 #include "core/localization/ILocalizationSettings.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/settings/ILocalSettings.h"
 #include "platform/input/InterfaceHitTest.h"
+#include "platform/system/Files.h"
 #include "scene/loading/CourseLoadingStarter.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Selectable.h"
 #include "ui/windows/WindowFactory.h"
 
+#include <QDir>
 #include <QQuickWindow>
 
 namespace movra::test {
@@ -44,6 +47,18 @@ protected:
             Wait(OneOf({0.1, 0.5, 2.0, 6.0}));
         else
             ChangeTheWorld();
+    }
+
+    /// The file browser goes above the test's home as readily as anywhere, and reports written there would outlive the
+    /// test; so a results folder chosen outside the home is taken back to one inside it.
+    void KeepTheResultsAtHome()
+    {
+        if (SceneName() == core::SceneLoader::BOOTSTRAP_SCENE_NAME)
+            return;
+        auto& settings = Service<core::ILocalSettings>();
+        const QString home = QDir(TempPath()).absolutePath() + '/';
+        if (!(QDir(ExpandHome(settings.GetResultPath())).absolutePath() + '/').startsWith(home))
+            settings.SetResultPath(TempPath("results"));
     }
 
     /// Closes what is open and leaves the scene, as a person who has lost the way would.
@@ -142,6 +157,7 @@ TEST_F(RandomUserJourney, NothingCrashesAndEveryScreenCanBeLeft)
     Start();
     for (int action = 1, count = Setting("MOVRA_RANDOM_ACTIONS", 200); action <= count; ++action) {
         Act();
+        KeepTheResultsAtHome();
         if (action % 500 == 0 || action == count)
             ASSERT_TRUE(FindsTheWayBack()) << "after " << action << " actions: " << user().VisibleText().toStdString();
     }
