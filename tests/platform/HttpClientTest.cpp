@@ -3,6 +3,9 @@
 #include "tests/platform/support/StandIn.h"
 #include "tests/platform/support/Time.h"
 
+#include <QCoreApplication>
+#include <QNetworkReply>
+#include <QSet>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -73,18 +76,44 @@ TEST_F(HttpClientTest, ADownloadThatDoesNotCompleteFailsAndLeavesNoFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+/// Sees a refusal reach a reply, whether or not anybody still listens to it.
+class RefusalWitness : public QObject
+{
+public:
+    RefusalWitness() { qApp->installEventFilter(this); }
+    bool HasSeenOne() const { return _hasSeenOne; }
+
+private:
+    bool eventFilter(QObject* receiver, QEvent*) override
+    {
+        if (auto* reply = qobject_cast<QNetworkReply*>(receiver); reply && !_watched.contains(reply)) {
+            _watched.insert(reply);
+            connect(reply, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError error) {
+                _hasSeenOne |= error == QNetworkReply::ConnectionRefusedError;
+            });
+        }
+        return false;
+    }
+
+    QSet<QObject*> _watched;
+    bool _hasSeenOne = false;
+};
+
 TEST_F(HttpClientTest, ARequestStoppedWhileItsFailureIsOnItsWayEndsQuietly)
 {
-    // The network thread has sent the refusal, and the main loop has not taken it yet, as the request is stopped: a
-    // second error for the reply makes Qt warn. The main thread sleeps so that the refusal waits in its queue.
+    // The main thread sleeps while the network thread sends the refusal, and the request is stopped before the main
+    // loop takes it: a second error for the reply would make Qt warn. The refusal reaching the reply after the stop
+    // shows that the case arose; until it does, the main thread sleeps longer.
     server.Stop();
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    const RefusalWitness witness;
+    for (int sleep = 10; !witness.HasSeenOne(); sleep *= 2) {
+        ASSERT_LE(sleep, 5120) << "the refusal never came while the request waited";
         Task<HttpResponse> request = HttpClient::Send(Request("/ping"));
-        QThread::msleep(100);
+        QThread::msleep(sleep);
         request.Reset();
         Frames(2);
+        ASSERT_EQ(CountLogged("must only be called once"), 0) << "after a sleep of " << sleep << " ms";
     }
-    EXPECT_EQ(CountLogged("must only be called once"), 0);
 }
 
 } // namespace
