@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 #include <QNetworkReply>
-#include <QSet>
-#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -76,44 +74,65 @@ TEST_F(HttpClientTest, ADownloadThatDoesNotCompleteFailsAndLeavesNoFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-/// Sees a refusal reach a reply, whether or not anybody still listens to it.
-class RefusalWitness : public QObject
+/// Counts what the main loop hands a reply from the network thread, and can stop the request just before the n-th of
+/// these calls is taken: the moment when that call is on its way and not yet taken.
+class ReplyCalls : public QObject
 {
 public:
-    RefusalWitness() { qApp->installEventFilter(this); }
-    bool HasSeenOne() const { return _hasSeenOne; }
+    explicit ReplyCalls(std::function<void()> stop = {}, int stopBefore = 0)
+        : _stop(std::move(stop)), _stopBefore(stopBefore)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    /// The number of the call that brought the refusal; 0 while none has.
+    int RefusedAt() const { return _refusedAt; }
+    bool HasStopped() const { return _calls >= _stopBefore; }
 
 private:
-    bool eventFilter(QObject* receiver, QEvent*) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (auto* reply = qobject_cast<QNetworkReply*>(receiver); reply && !_watched.contains(reply)) {
-            _watched.insert(reply);
+        auto* reply = qobject_cast<QNetworkReply*>(receiver);
+        if (!reply || event->type() != QEvent::MetaCall)
+            return false;
+        if (std::exchange(_reply, reply) != reply) {
             connect(reply, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError error) {
-                _hasSeenOne |= error == QNetworkReply::ConnectionRefusedError;
+                if (error == QNetworkReply::ConnectionRefusedError)
+                    _refusedAt = _calls;
             });
         }
+        if (++_calls == _stopBefore)
+            _stop();
         return false;
     }
 
-    QSet<QObject*> _watched;
-    bool _hasSeenOne = false;
+    std::function<void()> _stop;
+    int _stopBefore;
+    QNetworkReply* _reply = nullptr;
+    int _calls = 0;
+    int _refusedAt = 0;
 };
 
 TEST_F(HttpClientTest, ARequestStoppedWhileItsFailureIsOnItsWayEndsQuietly)
 {
-    // The main thread sleeps while the network thread sends the refusal, and the request is stopped before the main
-    // loop takes it: a second error for the reply would make Qt warn. The refusal reaching the reply after the stop
-    // shows that the case arose; until it does, the main thread sleeps longer.
+    // The network thread has sent the refusal and the main loop is about to hand it to the reply as the request is
+    // stopped: a second error for the reply would make Qt warn. A first request shows which call brings the refusal; a
+    // second one is stopped just before that call is taken.
     server.Stop();
-    const RefusalWitness witness;
-    for (int sleep = 10; !witness.HasSeenOne(); sleep *= 2) {
-        ASSERT_LE(sleep, 5120) << "the refusal never came while the request waited";
-        Task<HttpResponse> request = HttpClient::Send(Request("/ping"));
-        QThread::msleep(sleep);
-        request.Reset();
-        Frames(2);
-        ASSERT_EQ(CountLogged("must only be called once"), 0) << "after a sleep of " << sleep << " ms";
+    int refusal = 0;
+    {
+        const ReplyCalls calls;
+        EXPECT_THROW(Await(HttpClient::Send(Request("/ping"))), NetworkError);
+        refusal = calls.RefusedAt();
     }
+    ASSERT_GT(refusal, 0) << "no call brought the refusal";
+
+    Task<HttpResponse> request = HttpClient::Send(Request("/ping"));
+    const ReplyCalls calls([&] { request.Reset(); }, refusal);
+    ASSERT_TRUE(RunUntil([&] { return calls.HasStopped(); }));
+    Frames(2);
+    EXPECT_EQ(calls.RefusedAt(), refusal) << "the refusal came after the stop";
+    EXPECT_EQ(CountLogged("must only be called once"), 0);
 }
 
 } // namespace
