@@ -1,12 +1,11 @@
 #include "core/localization/ILocalizationSettings.h"
 #include "core/scenes/SceneLoader.h"
-#include "core/settings/ILocalSettings.h"
 #include "platform/input/InterfaceHitTest.h"
-#include "platform/system/Files.h"
 #include "scene/loading/CourseLoadingStarter.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Selectable.h"
+#include "ui/files/FileBrowserWindow.h"
 #include "ui/windows/WindowFactory.h"
 
 #include <QDir>
@@ -49,16 +48,19 @@ protected:
             ChangeTheWorld();
     }
 
-    /// The file browser goes above the test's home as readily as anywhere, and reports written there would outlive the
-    /// test; so a results folder chosen outside the home is taken back to one inside it.
-    void KeepTheResultsAtHome()
+    /// The file browser goes above the test's home as readily as anywhere, and a results folder, a presentation or a
+    /// picture chosen there would outlive the test, or land in somebody else's files; so a browser that has left the
+    /// home is closed, as if the user had changed their mind.
+    void StayAtHome()
     {
-        if (SceneName() == core::SceneLoader::BOOTSTRAP_SCENE_NAME)
-            return;
-        auto& settings = Service<core::ILocalSettings>();
         const QString home = QDir(TempPath()).absolutePath() + '/';
-        if (!(QDir(ExpandHome(settings.GetResultPath())).absolutePath() + '/').startsWith(home))
-            settings.SetResultPath(TempPath("results"));
+        // A copy, since a window that closes leaves the list.
+        const std::vector<ui::IWindow*> windows = Service<ui::WindowFactory>().ActiveWindows();
+        for (ui::IWindow* window : windows) {
+            auto* browser = dynamic_cast<ui::FileBrowserWindow*>(window);
+            if (browser && !browser->IsClosing() && !(browser->Folder() + '/').startsWith(home))
+                browser->Close();
+        }
     }
 
     /// Closes what is open and leaves the scene, as a person who has lost the way would.
@@ -75,6 +77,7 @@ protected:
                 user().Key(Qt::Key_Escape);
             else if (!ClickAControl(windows.back()))
                 ClickAControl(stage().Canvas());
+            StayAtHome();
         }
         user().Screenshot("random-lost");
         return false;
@@ -157,7 +160,7 @@ TEST_F(RandomUserJourney, NothingCrashesAndEveryScreenCanBeLeft)
     Start();
     for (int action = 1, count = Setting("MOVRA_RANDOM_ACTIONS", 200); action <= count; ++action) {
         Act();
-        KeepTheResultsAtHome();
+        StayAtHome();
         if (action % 500 == 0 || action == count)
             ASSERT_TRUE(FindsTheWayBack()) << "after " << action << " actions: " << user().VisibleText().toStdString();
     }
