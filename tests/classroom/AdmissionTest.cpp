@@ -4,12 +4,9 @@
 #include "classroom/protocol/WireForm.h"
 #include "classroom/transport/ServerBehavior.h"
 #include "core/texts/TextFieldData.h"
+#include "tests/classroom/support/Intruder.h"
 #include "tests/classroom/support/Peer.h"
 #include "tests/core/support/CoreTest.h"
-
-#include <QtEndian>
-
-#include <enet/enet.h>
 
 namespace movra::classroom {
 namespace {
@@ -165,23 +162,11 @@ TEST_F(Admission, GarbageIsLoggedAndDroppedWhileTheClassGoesOn)
     for (const int size : {0, 1, 64, 1400, 9000})
         noise.writeDatagram(QByteArray(size, '\x7f'), address, Constants::MESSAGE_PORT);
 
-    // Not a `Transport`, which would refuse to send too much.
-    const std::unique_ptr<ENetHost, void (*)(ENetHost*)> intruder(enet_host_create(nullptr, 1, 1, 0, 0),
-                                                                  enet_host_destroy);
-    const ENetAddress host{qToBigEndian(address.toIPv4Address()), Constants::MESSAGE_PORT};
-    ENetPeer* const connection = enet_host_connect(intruder.get(), &host, 1, 0);
-    const auto intrudeUntil = [&](const std::function<bool()>& condition) {
-        return RunUntil([&] {
-            for (ENetEvent event; enet_host_service(intruder.get(), &event, 0) > 0;)
-                enet_packet_destroy(event.packet);
-            return condition();
-        });
-    };
-    ASSERT_TRUE(intrudeUntil([&] { return connection->state == ENET_PEER_STATE_CONNECTED; }));
+    Intruder intruder(address);
     for (const QByteArray& payload :
          {QByteArray("{\"$type\":"), QByteArray(30001, ' '), WriteMessage(QuizAnswerMessage{"Q"})})
-        enet_peer_send(connection, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
-    ASSERT_TRUE(intrudeUntil([] { return CountLogged("No registered devices with internal ID") == 1; }));
+        intruder.Send(payload);
+    ASSERT_TRUE(intruder.ServeUntil([] { return CountLogged("No registered devices with internal ID") == 1; }));
     anna.Send(GenericMessage{QString(2000, 'x')});
 
     EXPECT_EQ(anna.AskName("Anna").ResponseType, NameChangeResposeType::Success);
@@ -189,7 +174,7 @@ TEST_F(Admission, GarbageIsLoggedAndDroppedWhileTheClassGoesOn)
     EXPECT_GE(CountLogged("foreign datagram"), 1);
     EXPECT_EQ(CountLogged("unreadable message"), 1);
     EXPECT_EQ(CountLogged("Dropped a payload of 30001 bytes"), 1);
-    EXPECT_EQ(CountLogged("GenericMessage was refused"), 1);
+    EXPECT_EQ(CountLogged("Dropped a GenericMessage: its"), 1);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
     bool IsRevealed() const { return user.Sees("correctMark"); }
 };
 
-TEST_F(HostQuiz, OnlyAStudentsFirstAnswerToTheCurrentQuestionCounts)
+TEST_F(HostQuiz, OnlyAStudentsFirstAnswerToTheCurrentQuestionInTimeCounts)
 {
     OpenLobby(2);
     Peer& anna = AddStudent("Anna");
@@ -60,7 +60,12 @@ TEST_F(HostQuiz, OnlyAStudentsFirstAnswerToTheCurrentQuestionCounts)
     Advance(4);
     ben.Answer(first, "right");
     Answer(ben, "right", 4);
-    Advance(60 + 4);
+    Advance(60);
+    ASSERT_TRUE(IsRevealed());
+    Answer(anna, "right", 61);
+    teacher.Sync();
+    EXPECT_EQ(teacher.Count<QuizParticipantsMessage>(), 1) << "an answer after the time counts nowhere";
+    Advance(4);
     const auto annas = anna.Next<QuizResultsMessage>();
     const auto bens = ben.Next<QuizResultsMessage>();
     EXPECT_EQ(std::tuple(annas.Score, annas.TotalTimeSpent, bens.Score, bens.TotalTimeSpent), std::tuple(50, 0, 50, 6));

@@ -3,6 +3,7 @@
 #include "guidance/feedback/DataSender.h"
 #include "guidance/rating/RateUsWindow.h"
 #include "guidance/surveys/SurveyWindow.h"
+#include "tests/core/support/ConsoleMark.h"
 #include "tests/guidance/support/NewsFixture.h"
 #include "tests/platform/support/StandIn.h"
 #include "ui/profiles/Personalization.h"
@@ -163,7 +164,7 @@ TEST_F(FeedbackTest, WordsWithoutAnAddressToGoToAreOneWarningThatNamesWhyAndAreT
         titleData.entries["emails"] = emails;
         context.Get<ui::EmailProvider>().Initialize();
         Frames(2);
-        const size_t before = console.AllMessages().size();
+        const ConsoleMark mark(console);
         QSignalSpy failed(&DataSender::Events(), &FeedbackEvents::OnMailFailed);
         CreateRateUsWindow(Windows(), {RateUsData::RateType::Course});
         user.Click("rate4");
@@ -171,12 +172,7 @@ TEST_F(FeedbackTest, WordsWithoutAnAddressToGoToAreOneWarningThatNamesWhyAndAreT
         user.Click("sendButton");
         EXPECT_TRUE(RunUntil([&] { return failed.size() == 1; }));
         user.WaitUntilGone("feedback");
-        QStringList said;
-        for (auto m = console.AllMessages().begin() + qsizetype(before); m != console.AllMessages().end(); ++m) {
-            if (m->Type != core::MessageType::Info)
-                said << m->SMessage;
-        }
-        EXPECT_EQ(said, QStringList{warning});
+        EXPECT_EQ(mark.AboveInformation(), QStringList{warning});
         EXPECT_EQ(failed.size(), 1);
     }
 }

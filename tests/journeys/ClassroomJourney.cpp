@@ -1,10 +1,12 @@
 #include "classroom/discovery/ServerReceiver.h"
 #include "classroom/discovery/WifiAddress.h"
 #include "classroom/flow/QuizOnline.h"
+#include "classroom/protocol/WireForm.h"
 #include "core/log/FileSerializer.h"
 #include "core/settings/ILocalSettings.h"
 #include "platform/system/Files.h"
 #include "platform/system/SystemPaths.h"
+#include "tests/classroom/support/Intruder.h"
 #include "tests/classroom/support/OwnNetwork.h"
 #include "tests/classroom/support/Peer.h"
 #include "tests/journeys/support/OnlineJourney.h"
@@ -93,6 +95,13 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     clara.JoinAsStudent(code, "Clara");
     teacher.EnterCode(TextOf(user(), "teacherCode"));
     EXPECT_EQ(TextOf(user(), "joinedTeacher"), "0 Teacher");
+    // Garbage is dropped, and said once each as what was dropped and why, since the class goes on.
+    Intruder intruder(*GetWifiAddress(wifi));
+    for (const QByteArray& payload :
+         {QByteArray("{\"$type\":"), QByteArray(40000, ' '), WriteMessage(QuizAnswerMessage{"Q"})})
+        intruder.Send(payload);
+    ASSERT_TRUE(intruder.ServeUntil([] { return CountLogged("No registered devices with internal ID") == 1; }));
+    EXPECT_EQ(CountLogged("Dropped a payload of 40000 bytes"), 1);
     user().Click("startQuiz");
     for (const char* number : {"3", "2", "1"}) {
         Advance(0.3);
@@ -123,8 +132,15 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     clara.Kill();
     anna.Answer(second, "A third");
     user().Find("1 / 2");
+    teacher.Sync();
+    const int toldOfAnswers = teacher.Count<QuizParticipantsMessage>();
     teacher.Send(QuizStateMessage{QuizState::NextQuestion});
     user().Find("correctMark");
+    ben.Answer(ben.Next<QuizQuestionMessage>(), "A third");
+    ben.Sync();
+    teacher.Sync();
+    EXPECT_TRUE(user().Sees("1 / 2"));
+    EXPECT_EQ(teacher.Count<QuizParticipantsMessage>(), toldOfAnswers) << "an answer after the time counts nowhere";
     teacher.Send(QuizStateMessage{QuizState::Finish});
     EXPECT_EQ(anna.Next<QuizResultsMessage>().Score, 20);
     EXPECT_THAT(TextOf(user(), "place1").toStdString(), HasSubstr("Anna Score 100"));
@@ -158,6 +174,7 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     EXPECT_EQ(ben.Next<QuizCorrectQuestionMessage>().CorrectAnswerId, 1);
     Quit();
     EXPECT_TRUE(RunUntil([&] { return !ben.isConnected; }));
+    EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 }
 
 TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)

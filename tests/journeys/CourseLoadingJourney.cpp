@@ -13,6 +13,7 @@
 #include "scene/loading/ModelLoader.h"
 #include "scene/loading/TextIds.h"
 #include "scene/modes/GetActiveModeStarter.h"
+#include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/loading/LoadingWindow.h"
@@ -158,6 +159,32 @@ TEST_F(CourseLoadingJourney, EveryWayOutOfASlowLoadEndsQuietlyInTheMenu)
         EXPECT_FALSE(ArePreviewsHeld());
     }
     EXPECT_TRUE(LoggedErrors().isEmpty()) << "a cancel is the user's choice: " << qPrintable(LoggedErrors().join('\n'));
+}
+
+TEST_F(CourseLoadingJourney, AnEscapeAtOnceAfterTheModeButtonAsksAsDuringTheLoad)
+{
+    Start();
+    const QString question = Text(TextId::CancelLoadingQuestion);
+    user().Click(Tile(user(), "Four-stroke engine"));
+    user().Click("mode1");
+    user().Key(Qt::Key_Escape);
+    user().Find(question);
+    user().Click(Text(TextId::No));
+    WaitForCourse(Sample::Engine);
+    Advance(1s);
+    EXPECT_EQ(SceneName(), "Objects") << "the course stays, since the user chose so";
+
+    user().Click("globalClose");
+    WaitForScene("Main menu");
+    user().Click(Tile(user(), "Four-stroke engine"));
+    user().Click("mode1");
+    user().Key(Qt::Key_Escape);
+    user().Find(question);
+    user().Click(Text(TextId::Yes));
+    WaitForScene("Main menu");
+    Advance(1s);
+    EXPECT_EQ(SceneName(), "Main menu");
+    EXPECT_EQ(CountLogged("Course loading canceled"), 1);
 }
 
 TEST_F(CourseLoadingJourney, ALoadThatEndsTakesOnlyItsOwnQuestionAway)

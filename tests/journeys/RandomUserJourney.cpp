@@ -5,8 +5,10 @@
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Selectable.h"
+#include "ui/files/FileBrowserWindow.h"
 #include "ui/windows/WindowFactory.h"
 
+#include <QDir>
 #include <QQuickWindow>
 
 namespace movra::test {
@@ -46,6 +48,21 @@ protected:
             ChangeTheWorld();
     }
 
+    /// The file browser goes above the test's home as readily as anywhere, and a results folder, a presentation or a
+    /// picture chosen there would outlive the test, or land in somebody else's files; so a browser that has left the
+    /// home is closed, as if the user had changed their mind.
+    void StayAtHome()
+    {
+        const QString home = QDir(TempPath()).absolutePath() + '/';
+        // A copy, since a window that closes leaves the list.
+        const std::vector<ui::IWindow*> windows = Service<ui::WindowFactory>().ActiveWindows();
+        for (ui::IWindow* window : windows) {
+            auto* browser = dynamic_cast<ui::FileBrowserWindow*>(window);
+            if (browser && !browser->IsClosing() && !(browser->Folder() + '/').startsWith(home))
+                browser->Close();
+        }
+    }
+
     /// Closes what is open and leaves the scene, as a person who has lost the way would.
     bool FindsTheWayBack()
     {
@@ -60,6 +77,7 @@ protected:
                 user().Key(Qt::Key_Escape);
             else if (!ClickAControl(windows.back()))
                 ClickAControl(stage().Canvas());
+            StayAtHome();
         }
         user().Screenshot("random-lost");
         return false;
@@ -142,6 +160,7 @@ TEST_F(RandomUserJourney, NothingCrashesAndEveryScreenCanBeLeft)
     Start();
     for (int action = 1, count = Setting("MOVRA_RANDOM_ACTIONS", 200); action <= count; ++action) {
         Act();
+        StayAtHome();
         if (action % 500 == 0 || action == count)
             ASSERT_TRUE(FindsTheWayBack()) << "after " << action << " actions: " << user().VisibleText().toStdString();
     }

@@ -3,7 +3,8 @@
 #include "tests/platform/support/StandIn.h"
 #include "tests/platform/support/Time.h"
 
-#include <QThread>
+#include <QCoreApplication>
+#include <QNetworkReply>
 
 #include <gmock/gmock.h>
 
@@ -73,17 +74,64 @@ TEST_F(HttpClientTest, ADownloadThatDoesNotCompleteFailsAndLeavesNoFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+/// Counts what the main loop hands a reply from the network thread, and can stop the request just before the n-th of
+/// these calls is taken: the moment when that call is on its way and not yet taken.
+class ReplyCalls : public QObject
+{
+public:
+    explicit ReplyCalls(std::function<void()> stop = {}, int stopBefore = 0)
+        : _stop(std::move(stop)), _stopBefore(stopBefore)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    /// The number of the call that brought the refusal; 0 while none has.
+    int RefusedAt() const { return _refusedAt; }
+    bool HasStopped() const { return _calls >= _stopBefore; }
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        auto* reply = qobject_cast<QNetworkReply*>(receiver);
+        if (!reply || event->type() != QEvent::MetaCall)
+            return false;
+        if (std::exchange(_reply, reply) != reply) {
+            connect(reply, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError error) {
+                if (error == QNetworkReply::ConnectionRefusedError)
+                    _refusedAt = _calls;
+            });
+        }
+        if (++_calls == _stopBefore)
+            _stop();
+        return false;
+    }
+
+    std::function<void()> _stop;
+    int _stopBefore;
+    QNetworkReply* _reply = nullptr;
+    int _calls = 0;
+    int _refusedAt = 0;
+};
+
 TEST_F(HttpClientTest, ARequestStoppedWhileItsFailureIsOnItsWayEndsQuietly)
 {
-    // The network thread has sent the refusal, and the main loop has not taken it yet, as the request is stopped: a
-    // second error for the reply makes Qt warn. The main thread sleeps so that the refusal waits in its queue.
+    // The network thread has sent the refusal and the main loop is about to hand it to the reply as the request is
+    // stopped: a second error for the reply would make Qt warn. A first request shows which call brings the refusal; a
+    // second one is stopped just before that call is taken.
     server.Stop();
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        Task<HttpResponse> request = HttpClient::Send(Request("/ping"));
-        QThread::msleep(100);
-        request.Reset();
-        Frames(2);
+    int refusal = 0;
+    {
+        const ReplyCalls calls;
+        EXPECT_THROW(Await(HttpClient::Send(Request("/ping"))), NetworkError);
+        refusal = calls.RefusedAt();
     }
+    ASSERT_GT(refusal, 0) << "no call brought the refusal";
+
+    Task<HttpResponse> request = HttpClient::Send(Request("/ping"));
+    const ReplyCalls calls([&] { request.Reset(); }, refusal);
+    ASSERT_TRUE(RunUntil([&] { return calls.HasStopped(); }));
+    Frames(2);
+    EXPECT_EQ(calls.RefusedAt(), refusal) << "the refusal came after the stop";
     EXPECT_EQ(CountLogged("must only be called once"), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/system/Files.h"
 #include "speech/cache/FormatConversionUtilities.h"
 #include "speech/clients/YandexTTS.h"
+#include "tests/core/support/ConsoleMark.h"
 #include "tests/platform/support/StandIn.h"
 #include "tests/speech/support/SpeechEnvironment.h"
 
@@ -106,13 +107,9 @@ TEST_F(Synthesis, AFailingServicePoisonsNoCacheAndLeaksNoKey)
         for (const char* fault : {"status", "html", "empty", "cut", "drop"}) {
             server.Fault("synthesize", fault, 500);
             server.Fault("cognitiveservices", fault, 500);
-            const auto before = qsizetype(console.AllMessages().size());
+            const ConsoleMark mark(console);
             Await(Say("Hello"));
-            QStringList said;
-            for (auto m = console.AllMessages().begin() + before; m != console.AllMessages().end(); ++m) {
-                if (m->Type != core::MessageType::Info)
-                    said << m->SMessage;
-            }
+            const QStringList said = mark.AboveInformation();
             ASSERT_EQ(said.size(), 1) << code << ' ' << fault << ": " << qPrintable(said.join('\n'));
             EXPECT_TRUE(said[0].startsWith("No speech for \"Hello\"")) << code << ' ' << fault;
             server.ClearFaults();

@@ -3,6 +3,7 @@
 #include "core/remote/IRemoteConfigProvider.h"
 #include "core/settings/DynamicResolutionSettings.h"
 #include "core/settings/LocalSettings.h"
+#include "tests/core/support/ConsoleMark.h"
 #include "tests/platform/support/StandIn.h"
 #include "tests/ui/support/InterfaceFixture.h"
 #include "ui/controls/Toggle.h"
@@ -142,17 +143,13 @@ TEST_F(BugReportRendering, AMailWithoutAReceiverFailsAndCanBeTriedAgain)
             Frames(2);
         }
         OpenAndFill("The model is upside down");
-        const auto before = qsizetype(console.AllMessages().size());
+        const ConsoleMark mark(console);
         user.Click("sendButton");
-        ASSERT_TRUE(RunUntil([&] { return failed.size() == ++tried; }));
+        ++tried;
+        ASSERT_TRUE(RunUntil([&] { return failed.size() == tried; }));
         EXPECT_TRUE(static_cast<Button*>(user.Find("sendButton"))->IsInteractable());
         EXPECT_EQ(sent.size(), 0);
-        QStringList said;
-        for (auto m = console.AllMessages().begin() + before; m != console.AllMessages().end(); ++m) {
-            if (m->Type != core::MessageType::Info)
-                said << m->SMessage;
-        }
-        EXPECT_EQ(said, QStringList{warning});
+        EXPECT_EQ(mark.AboveInformation(), QStringList{warning});
         Windows().CloseAllActiveWindows();
         user.WaitUntilGone("message");
     }

@@ -2,6 +2,7 @@
 
 #include "classroom/discovery/Broadcaster.h"
 #include "classroom/protocol/Constants.h"
+#include "classroom/protocol/WireForm.h"
 #include "classroom/transport/ServerBehavior.h"
 #include "core/log/Log.h"
 #include "core/texts/TextFieldData.h"
@@ -147,7 +148,9 @@ void HostNetworkManager::Receive(int internalId, const NetworkMessage& message)
     else if (const auto device = FindDevice(internalId))
         emit OnMessageReceiveEvent(device, message);
     else
-        Log::PrintError(QString("No registered devices with internal ID %1").arg(internalId));
+        Log::PrintWarning(
+            QString("Dropped a %1: No registered devices with internal ID %2").arg(ClassName(message)).arg(internalId),
+            core::MessageTag::Connection);
 }
 
 void HostNetworkManager::Authorize(int internalId, const DeviceAuthorizationResponseMessage& answer)

@@ -34,8 +34,16 @@ std::optional<QHostAddress> Broadcaster::GetWifiAddress() const
 void Broadcaster::Bind()
 {
     const auto address = GetWifiAddress();
-    if (address && !_socket.bind(*address, Constants::BROADCAST_TRANSMITTER_PORT))
-        Log::PrintError(QString("Failed to bind to port %1").arg(Constants::BROADCAST_TRANSMITTER_PORT));
+    if (!address)
+        return;
+    const bool wasFailing =
+        std::exchange(_isBindFailing, !_socket.bind(*address, Constants::BROADCAST_TRANSMITTER_PORT));
+    // The broadcast tries again every half second, so a port that stays taken is told of once.
+    if (_isBindFailing && !wasFailing)
+        Log::PrintWarning(QString("Failed to bind to port %1: %2, trying again")
+                              .arg(Constants::BROADCAST_TRANSMITTER_PORT)
+                              .arg(_socket.errorString()),
+                          core::MessageTag::Connection);
 }
 
 void Broadcaster::BroadcastSignal()

@@ -31,6 +31,7 @@ private:
     ILocalNetwork& _network;
     IDevice& _device;
     QUdpSocket _socket;
+    bool _isBindFailing = false;
     Task<> _sendLoop;
 };
 

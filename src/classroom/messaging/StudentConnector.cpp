@@ -5,6 +5,7 @@
 #include "classroom/flow/QuizOnlineCommunicator.h"
 #include "classroom/messaging/QuizMessages.h"
 #include "classroom/model/Durations.h"
+#include "classroom/protocol/WireForm.h"
 #include "core/log/Log.h"
 #include "core/texts/TextFieldData.h"
 #include "platform/runtime/Async.h"
@@ -68,7 +69,7 @@ void StudentConnector::SendToTeacher(const NetworkMessage& message)
     try {
         _connector.SendMessage(message.Clone(), _teacher->Device);
     } catch (const Error& error) {
-        Log::PrintError(error.what());
+        Log::PrintWarning("The teacher's device was not sent a " + ClassName(message) + ": " + error.Message());
     }
 }
 
@@ -148,7 +149,7 @@ void StudentConnector::Receive(const DevicePtr& sender, const NetworkMessage& me
 
 void StudentConnector::Answered(const StudentPtr& student, const QuizAnswerMessage& answer)
 {
-    if (!_currentQuestion || answer.QuestionText != _currentQuestion->questionText
+    if (!_isAnswering || answer.QuestionText != _currentQuestion->questionText
         || std::ranges::count(_answeredStudents, student) > 0)
         return;
     _answeredStudents.push_back(student);
@@ -196,17 +197,21 @@ void StudentConnector::NewQestionAsked(const ExercisePtr& question)
 {
     _answeredStudents.clear();
     _currentQuestion = question;
+    _isAnswering = true;
     SendToClass(MakeQuestionMessage(*_quizData, question, _quizCommunicator.GetAnswerColors()));
 }
 
 void StudentConnector::CorrectAnswerShown()
 {
+    // The test counts no answer from now on, so the teacher's device must not count one either.
+    _isAnswering = false;
     SendToClass(QuizCorrectQuestionMessage{_currentQuestion->FirstCorrectKey()});
 }
 
 void StudentConnector::TestCompleted(const ResultsPtr& results)
 {
     _currentQuestion.reset();
+    _isAnswering = false;
     for (const auto& participant : results->ParticipatedStudents()) {
         if (const auto student = FindStudent(participant->Student->Device))
             _connector.SendMessage(MakeStudentResultsMessage(*_quizData, *participant), student->Device);

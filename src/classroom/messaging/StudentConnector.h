@@ -60,6 +60,8 @@ private:
     TeacherPtr _teacher;
     QuizDataPtr _quizData = std::make_shared<QuizOnlineData>();
     ExercisePtr _currentQuestion;
+    /// From the question until its correct answer is shown.
+    bool _isAnswering = false;
     /// Who has answered the current question, in order.
     std::vector<StudentPtr> _answeredStudents;
 };

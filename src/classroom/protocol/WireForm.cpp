@@ -166,9 +166,10 @@ std::optional<NetworkMessage> ReadMessage(const QByteArray& payload)
         NetworkMessage message = ReadBody(json);
         ReadMember(json, HEADERS_KEY, message.Headers);
         return message;
-    } catch (const JsonError&) {
-        core::Log::PrintError(QString("Dropped an unreadable message of %1 bytes").arg(payload.size()),
-                              core::MessageTag::Connection);
+    } catch (const JsonError& error) {
+        core::Log::PrintWarning(
+            QString("Dropped an unreadable message of %1 bytes: %2").arg(payload.size()).arg(error.Message()),
+            core::MessageTag::Connection);
         return std::nullopt;
     }
 }

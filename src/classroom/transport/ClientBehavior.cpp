@@ -52,10 +52,13 @@ void ClientBehavior::SendNext()
     const NetworkMessage message = std::move(_sendMessageQueue.front());
     _sendMessageQueue.pop_front();
 
-    if (_transport->SendUnreliable(*_connection, WriteMessage(message)))
+    if (const QByteArray payload = WriteMessage(message); _transport->SendUnreliable(*_connection, payload))
         Log::Print("Sending command " + LogText(message));
     else
-        Log::PrintError(ClassName(message) + " was refused by the transport");
+        Log::PrintWarning(QString("Dropped a %1: its %2 bytes were refused by the transport")
+                              .arg(ClassName(message))
+                              .arg(payload.size()),
+                          core::MessageTag::Connection);
     _transport->Flush();
 }
 

@@ -86,8 +86,11 @@ void ServerBehavior::SendNext()
     if (_transport->SendReliable(recipient, payload))
         Log::Print(QString("Sending to %1 : %2").arg(recipient).arg(LogText(message)));
     else
-        Log::PrintError(
-            QString("%1 of %2 bytes was refused by the transport").arg(ClassName(message)).arg(payload.size()));
+        Log::PrintWarning(QString("Dropped a %1 to %2: its %3 bytes were refused by the transport")
+                              .arg(ClassName(message))
+                              .arg(recipient)
+                              .arg(payload.size()),
+                          core::MessageTag::Connection);
     _transport->Flush();
 }
 

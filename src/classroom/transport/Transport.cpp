@@ -149,8 +149,10 @@ std::optional<Transport::Event> Transport::Poll()
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const QByteArray payload = TakePayload(event.packet);
             if (payload.size() > Constants::PAYLOAD_CAPACITY)
-                Log::PrintError(QString("Dropped a payload of %1 bytes").arg(payload.size()),
-                                core::MessageTag::Connection);
+                Log::PrintWarning(QString("Dropped a payload of %1 bytes, more than the %2 that a message may have")
+                                      .arg(payload.size())
+                                      .arg(Constants::PAYLOAD_CAPACITY),
+                                  core::MessageTag::Connection);
             else if (connection)
                 return Event{Event::Kind::Data, *connection, payload};
         } else if (connection) {
