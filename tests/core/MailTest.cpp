@@ -1,3 +1,5 @@
+#include "core/console/Console.h"
+#include "core/log/Log.h"
 #include "core/mail/EmailSender.h"
 #include "platform/system/Installation.h"
 #include "tests/core/support/CoreTest.h"
@@ -64,6 +66,27 @@ TEST(MailTest, NothingIsSentWithoutTlsATrustedCertificateAndALogin)
     EXPECT_TRUE(standIn.Mails().empty());
     EXPECT_EQ(CountLogged("Email error: "), 4);
     EXPECT_EQ(CountLogged("-password"), 0);
+}
+
+TEST(MailTest, AnAddressThatTheServerRefusesIsToldApartFromAMailThatDidNotLeave)
+{
+    Console console;
+    Log::Init(&console);
+    const auto detach = qScopeGuard([] { Log::Shutdown(); });
+    StandIn standIn;
+    standIn.Command("refuse_mail_to", {{"address", "nobody@school.test"}});
+    QList<MailOutcome> outcomes;
+    const std::function<void(MailOutcome)> note = [&](MailOutcome outcome) { outcomes << outcome; };
+    for (const char* receiver : {"nobody@school.test", "ada@school.test"})
+        Await(EmailSender::SendMessage("Title", "Text", receiver, {}, note));
+    standIn.Stop();
+    Await(EmailSender::SendMessage("Title", "Text", "ada@school.test", {}, note));
+    EXPECT_EQ(outcomes, (QList{MailOutcome::Refused, MailOutcome::Sent, MailOutcome::NotSent}));
+    // Each caller tells of a mail that did not leave, so the log keeps it as a warning.
+    const auto& messages = console.AllMessages();
+    EXPECT_EQ(std::ranges::count_if(messages, [](const Message& m) { return m.SMessage.startsWith("Email error: "); }),
+              2);
+    EXPECT_EQ(std::ranges::count_if(messages, [](const Message& m) { return m.Type != MessageType::Info; }), 2);
 }
 
 } // namespace movra::core

@@ -5,6 +5,7 @@
 #include "exercises/report/PdfTrialListener.h"
 #include "exercises/report/TextIds.h"
 #include "exercises/trials/Trial.h"
+#include "guidance/feedback/DataSender.h"
 #include "guidance/notifications/Common.h"
 #include "slides/files/SlidesLoader.h"
 #include "tests/core/support/CoreTest.h"
@@ -58,14 +59,17 @@ TEST_F(NotificationsTest, CommonEventsBecomeToasts)
     emit exercises::Trial::Events().OnEnd(nullptr);
     emit exercises::QuizTest::Events().OnSingleQuestionEnd();
     emit exercises::QuizTest::Events().OnMultiQuestionEnd();
-    emit ui::BugReportController::Events().OnNoInternetConnection();
+    for (const auto why : {core::MailOutcome::NotSent, core::MailOutcome::NoReceiver, core::MailOutcome::Refused})
+        emit ui::BugReportController::Events().OnNoInternetConnection(why);
     emit ui::BugReportController::Events().OnBugReportSent();
     emit classroom::ResultsEvents::Instance().OnEmailSent();
     emit slides::SlidesLoader::Events().OnSlidesSave();
     emit catalog::CatalogEvents::Instance().FavoritesIntegrated();
+    emit DataSender::Events().OnMailSent();
 
     QStringList expected;
-    for (const int id : {5043, 5044, 5044, 5120, 5119, 5079, 5530, 5581})
+    // A report that did not leave says why: no connection, no address, or an address that the server refused.
+    for (const int id : {5043, 5044, 5044, 5120, 9762, 9763, 5119, 5079, 5530, 5581, 5572})
         expected.append(core::TextFieldData::GetText(id));
     EXPECT_EQ(PlayToasts(), expected);
 }

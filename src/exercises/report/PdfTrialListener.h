@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mail/EmailSender.h"
 #include "exercises/report/PdfExporter.h"
 #include "platform/stage/Component.h"
 
@@ -32,7 +33,7 @@ public:
 
 signals:
     /// The report was written, and the mail with it was refused or could not be sent.
-    void OnMailFailed(const QString& folder);
+    void OnMailFailed(const QString& folder, movra::core::MailOutcome why = movra::core::MailOutcome::NotSent);
     /// The report was written, and no program opened it.
     void OnNotOpened(const QString& folder);
 };

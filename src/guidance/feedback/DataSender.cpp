@@ -29,13 +29,15 @@ Task<> DataSender::Mail(Sender sender, QString receiver, QString header, QString
     if (receiver.isEmpty() || !core::EmailSender::IsValidEmail(receiver)) {
         if (!receiver.isEmpty())
             core::Log::PrintWarning("The address for feedback is not valid: " + receiver);
-        emit Events().OnMailFailed();
+        emit Events().OnMailFailed(core::MailOutcome::NoReceiver);
         co_return;
     }
     co_await core::EmailSender::SendMessageOrWarn(header, content + "<br /><br />-----<br />" + data.AsEmailString(),
-                                                  receiver, {}, [](bool sent) {
-                                                      if (!sent)
-                                                          emit Events().OnMailFailed();
+                                                  receiver, {}, [](core::MailOutcome outcome) {
+                                                      if (outcome == core::MailOutcome::Sent)
+                                                          emit Events().OnMailSent();
+                                                      else
+                                                          emit Events().OnMailFailed(outcome);
                                                   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mail/EmailSender.h"
 #include "guidance/feedback/DataCollector.h"
 
 #include <QObject>
@@ -12,12 +13,14 @@ class FeedbackEvents : public QObject
     Q_OBJECT
 
 signals:
-    /// A mail with the user's words was refused or could not be sent.
-    void OnMailFailed();
+    /// A mail with the user's words has left.
+    void OnMailSent();
+    /// It did not leave, for that reason.
+    void OnMailFailed(movra::core::MailOutcome why);
 };
 
-/// Sends feedback together with the description of its sender. Nobody waits for it: a failure goes to the log, and a
-/// mail that does not leave is told of as well.
+/// Sends feedback together with the description of its sender. Nobody waits for it: a failure goes to the log, and
+/// how a mail went is told of as well.
 class DataSender : public QObject
 {
 public:
