@@ -30,7 +30,7 @@ Task<> TutorialsService::LoadFinishedTutorials()
         if (dynamic_cast<const FileNotFoundError*>(&failure))
             Log::Print(failure.what());
         else
-            Log::PrintError(failure.what());
+            Log::PrintWarning(QString(failure.what()) + "; the tutorials start over");
         Log::Print("Tutorials progress is not loaded!");
         _tutorialsProgress = {};
     }
