@@ -26,10 +26,12 @@ protected:
 
 TEST_F(HandledFaultsJourney, AnOnlineStartRidesOutADamagedFeedUpdateAndPresentations)
 {
-    server.SetTitleData("global_news", Json::array({{{"Type", "rate_app"}, {"Id", 9}, {"NotificationHeader", "Rate"}}}));
-    server.SetTitleData("updates", {{"download", Json::array({{{"linkType", "linux_final"},
-                                                                {"link", "https://example.org/movra"},
-                                                                {"version", "2.4.0"}}})}});
+    server.SetTitleData("global_news",
+                        Json::array({{{"Type", "rate_app"}, {"Id", 9}, {"NotificationHeader", "Rate"}}}));
+    server.SetTitleData(
+        "updates",
+        {{"download",
+          Json::array({{{"linkType", "linux_final"}, {"link", "https://example.org/movra"}, {"version", "2.4.0"}}})}});
     Start();
     const QString newsFailure = R"(News item 9 failed: It has no "MinAppVersion")";
     EXPECT_EQ(WarningsWith(newsFailure), 1);
