@@ -66,11 +66,18 @@ TEST_F(NotificationsTest, CommonEventsBecomeToasts)
     emit slides::SlidesLoader::Events().OnSlidesSave();
     emit catalog::CatalogEvents::Instance().FavoritesIntegrated();
     emit DataSender::Events().OnMailSent();
+    for (const auto why : {core::MailOutcome::NotSent, core::MailOutcome::NoReceiver, core::MailOutcome::Refused})
+        emit DataSender::Events().OnMailFailed(why);
+    emit exercises::PdfTrialListener::Events().OnMailFailed("/home/ann", core::MailOutcome::Refused);
 
     QStringList expected;
-    // A report that did not leave says why: no connection, no address, or an address that the server refused.
+    // A mail that did not leave says why: no connection, no address, or an address that the server refused.
     for (const int id : {5043, 5044, 5044, 5120, 9762, 9763, 5119, 5079, 5530, 5581, 5572})
         expected.append(core::TextFieldData::GetText(id));
+    for (const auto& [header, content] : {std::pair{5120, 10162}, {10162, 9761}, {10162, 9760}})
+        expected.append(core::TextFieldData::GetText(header) + ' ' + core::TextFieldData::GetText(content));
+    expected.append(core::TextFieldData::GetText(9764) + ' '
+                    + core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", "/home/ann"));
     EXPECT_EQ(PlayToasts(), expected);
 }
 
