@@ -106,6 +106,19 @@ TEST_F(FeedbackTest, TheLocationLookupFailsWithoutStoppingTheFeedback)
     EXPECT_EQ(CountLogged("The location lookup failed"), 7);
 }
 
+TEST_F(FeedbackTest, TheFailedLookupsOfOneRatingAreOneWarning)
+{
+    StandIn server;
+    server.Fault("/locate/", "status", 503);
+    auto& collector = context.Get<DataCollector>();
+    const Task<feedback::Data> forTheEvent = collector.GetData({});
+    const Task<feedback::Data> forTheMail = collector.GetData({});
+    ASSERT_TRUE(RunUntil([&] { return forTheEvent.IsDone() && forTheMail.IsDone(); }));
+    EXPECT_EQ(CountLogged("The location lookup failed"), 1);
+    Await(collector.GetData({}));
+    EXPECT_EQ(CountLogged("The location lookup failed"), 2);
+}
+
 TEST_F(FeedbackTest, ASurveyKeepsToItsLimitsAndSendsItsAnswers)
 {
     StandIn server;
