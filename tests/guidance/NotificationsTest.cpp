@@ -87,7 +87,7 @@ TEST_F(NotificationsTest, TheFolderOfAReportThatWasNotMailedReadsFromLeftToRight
     const QString folder = "/home/ann/Desktop";
     for (const char* language : {"en", "ar"}) {
         InstallTexts(language);
-        emit exercises::PdfTrialListener::Events().OnMailFailed(folder);
+        emit exercises::PdfTrialListener::Events().OnMailFailed(folder, core::MailOutcome::NotSent);
         const QQuickItem* content =
             user.Find(core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", folder));
         EXPECT_TRUE(ReadsLeftToRight(*content, folder)) << language;

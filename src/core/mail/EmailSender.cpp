@@ -46,13 +46,6 @@ Task<MailOutcome> Deliver(MailMessage mail)
     co_return MailOutcome::Sent;
 }
 
-std::function<void(MailOutcome)> AsOutcome(std::function<void(bool)> messageSent)
-{
-    if (!messageSent)
-        return {};
-    return [messageSent = std::move(messageSent)](MailOutcome outcome) { messageSent(outcome == MailOutcome::Sent); };
-}
-
 } // namespace
 
 Task<> EmailSender::SendMessage(QString title, QString message, QString receiverEmail, QStringList attachmentPaths,
@@ -71,13 +64,6 @@ Task<> EmailSender::SendMessage(QString title, QString message, QString receiver
         ended(outcome);
 }
 
-Task<> EmailSender::SendMessage(QString title, QString message, QString receiverEmail, QStringList attachmentPaths,
-                                std::function<void(bool)> messageSent)
-{
-    return SendMessage(std::move(title), std::move(message), std::move(receiverEmail), std::move(attachmentPaths),
-                       AsOutcome(std::move(messageSent)));
-}
-
 Task<> EmailSender::SendMessageOrWarn(QString title, QString message, QString receiverEmail,
                                       QStringList attachmentPaths, std::function<void(MailOutcome)> ended)
 {
@@ -88,13 +74,6 @@ Task<> EmailSender::SendMessageOrWarn(QString title, QString message, QString re
         if (ended)
             ended(MailOutcome::NotSent);
     }
-}
-
-Task<> EmailSender::SendMessageOrWarn(QString title, QString message, QString receiverEmail,
-                                      QStringList attachmentPaths, std::function<void(bool)> messageSent)
-{
-    return SendMessageOrWarn(std::move(title), std::move(message), std::move(receiverEmail), std::move(attachmentPaths),
-                             AsOutcome(std::move(messageSent)));
 }
 
 bool EmailSender::IsValidEmail(const QString& email)

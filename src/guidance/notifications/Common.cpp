@@ -42,24 +42,28 @@ Common::Common(Notifications& notifications)
                                                                                       : TextId::ConnectionError));
             });
 
+    // A report that did not leave says whether the server refused its address or could not be reached.
+    const auto reportNotMailed = [](core::MailOutcome why) {
+        return core::TextFieldData::GetText(why == core::MailOutcome::Refused ? TextId::ReportAddressRefused
+                                                                              : TextId::ConnectionError);
+    };
     using exercises::ReportEvents;
     connect(&exercises::PdfTrialListener::Events(), &ReportEvents::OnMailFailed, this,
-            [&notifications](const QString& folder, core::MailOutcome why) {
+            [&notifications, reportNotMailed](const QString& folder, core::MailOutcome why) {
                 // Set apart, the path reads from left to right also in a sentence that runs from right to left.
                 const QString isolated = QChar(0x2066) + folder + QChar(0x2069);
-                notifications
-                    .CreatePopup(core::TextFieldData::GetText(
-                        why == core::MailOutcome::Refused ? TextId::ReportAddressRefused : TextId::ConnectionError))
+                notifications.CreatePopup(reportNotMailed(why))
                     ->AddContent(core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", isolated));
             });
     connect(&exercises::PdfTrialListener::Events(), &ReportEvents::OnNotOpened, this,
             [&notifications](const QString& folder) {
                 notifications.CreatePopup(core::TextFieldData::GetText(TextId::ReportSaved))->AddContent(folder);
             });
-    connect(&classroom::ResultsEvents::Instance(), &classroom::ResultsEvents::OnEmailNotKept, this, [&notifications] {
-        notifications.CreatePopup(core::TextFieldData::GetText(TextId::ConnectionError))
-            ->AddContent(core::TextFieldData::GetText(TextId::ClassResultsNotKept));
-    });
+    connect(&classroom::ResultsEvents::Instance(), &classroom::ResultsEvents::OnEmailNotKept, this,
+            [&notifications, reportNotMailed](core::MailOutcome why) {
+                notifications.CreatePopup(reportNotMailed(why))
+                    ->AddContent(core::TextFieldData::GetText(TextId::ClassResultsNotKept));
+            });
     toast(DataSender::Events(), &FeedbackEvents::OnMailSent, TextId::FeedbackThanks);
     connect(&DataSender::Events(), &FeedbackEvents::OnMailFailed, this, [&notifications](core::MailOutcome why) {
         if (why == core::MailOutcome::NotSent) {
