@@ -6,7 +6,6 @@
 #include "platform/json/Json.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Async.h"
-#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/system/IDevice.h"
 #include "platform/system/Installation.h"
@@ -74,16 +73,14 @@ Task<feedback::Data> DataCollector::GetData(Sender sender)
     data.Platform = PlatformName(_device.Kind());
     data.Version = QCoreApplication::applicationVersion();
     FillCourse(data);
-    const qint64 frame = FrameLoop::Instance().FrameCount();
     try {
         const std::chrono::seconds limit(Installation::Current().Int("location.timeLimitSeconds"));
         const Json place = co_await WithTimeout(LookUpPlace(), limit);
         ReadField(place, "country_name", data.Country);
         ReadField(place, "city", data.City);
     } catch (const Error& error) {
-        if (std::exchange(_failedFrame, frame) != frame)
-            core::Log::PrintWarning("The location lookup failed: " + error.Message()
-                                    + "; the feedback goes without a country and a city");
+        core::Log::PrintWarning("The location lookup failed: " + error.Message()
+                                + "; the feedback goes without a country and a city");
     }
     co_return data;
 }

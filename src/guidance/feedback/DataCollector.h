@@ -17,8 +17,7 @@ class DataCollector
 public:
     DataCollector(SceneManager& scenes, IDevice& device) : _scenes(scenes), _device(device) {}
 
-    /// Only the place is waited for. When it cannot be found it stays empty, and that is one warning for all the
-    /// collections that began in the same frame, as the event and the mail of one rating do.
+    /// Only the place is waited for. When it cannot be found it stays empty, and that is a warning.
     Task<feedback::Data> GetData(Sender sender);
 
 private:
@@ -26,8 +25,6 @@ private:
 
     SceneManager& _scenes;
     IDevice& _device;
-    /// The frame in which the last collection whose lookup failed began.
-    qint64 _failedFrame = -1;
 };
 
 } // namespace movra::guidance
