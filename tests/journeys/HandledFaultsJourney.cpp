@@ -54,7 +54,8 @@ TEST_F(HandledFaultsJourney, AnOnlineStartRidesOutADamagedFeedUpdateAndPresentat
     user().Click("rate4");
     Fill(user(), "feedback", "The parts are easy to tell apart.");
     user().Click("sendButton");
-    EXPECT_TRUE(RunUntil([&] { return !server.Mails().empty(); }));
+    EXPECT_TRUE(
+        RunUntil([&] { return !server.Mails().empty() && WriteJson(server.Events()).contains("course_rate"); }));
     EXPECT_TRUE(RunUntil([&] { return !toasts->isEmpty(); }));
     EXPECT_EQ(*toasts, QStringList{"Thank you for your feedback!"});
     EXPECT_EQ(WarningsWith("The location lookup failed"), 1) << "the event and the mail of one rating";
