@@ -69,6 +69,8 @@ TEST_F(NotificationsTest, CommonEventsBecomeToasts)
     for (const auto why : {core::MailOutcome::NotSent, core::MailOutcome::NoReceiver, core::MailOutcome::Refused})
         emit DataSender::Events().OnMailFailed(why);
     emit exercises::PdfTrialListener::Events().OnMailFailed("/home/ann", core::MailOutcome::Refused);
+    for (const auto why : {core::MailOutcome::NotSent, core::MailOutcome::Refused})
+        emit classroom::ResultsEvents::Instance().OnEmailNotKept(why);
 
     QStringList expected;
     // A mail that did not leave says why: no connection, no address, or an address that the server refused.
@@ -78,6 +80,8 @@ TEST_F(NotificationsTest, CommonEventsBecomeToasts)
         expected.append(core::TextFieldData::GetText(header) + ' ' + core::TextFieldData::GetText(content));
     expected.append(core::TextFieldData::GetText(9764) + ' '
                     + core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", "/home/ann"));
+    for (const int header : {5120, 9764})
+        expected.append(core::TextFieldData::GetText(header) + ' ' + core::TextFieldData::GetText(9853));
     EXPECT_EQ(PlayToasts(), expected);
 }
 
