@@ -56,8 +56,10 @@ TEST_F(HandledFaultsJourney, AnOnlineStartRidesOutADamagedFeedUpdateAndPresentat
     user().Click("sendButton");
     EXPECT_TRUE(
         RunUntil([&] { return !server.Mails().empty() && WriteJson(server.Events()).contains("course_rate"); }));
-    EXPECT_TRUE(RunUntil([&] { return !toasts->isEmpty(); }));
-    EXPECT_EQ(*toasts, QStringList{"Thank you for your feedback!"});
+    // Once the mail has left every toast of the rating is queued; a few seconds play them all.
+    EXPECT_TRUE(RunUntil([] { return CountLogged("Email sent!") == 1; }));
+    Advance(5);
+    EXPECT_EQ(*toasts, QStringList{"Thank you for your feedback!"}) << "thanked once, when the mail has left";
     EXPECT_EQ(WarningsWith("The location lookup failed"), 1) << "the event and the mail of one rating";
     EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
