@@ -1,3 +1,5 @@
+#include "core/console/Console.h"
+#include "core/log/Log.h"
 #include "core/mail/EmailSender.h"
 #include "platform/system/Installation.h"
 #include "tests/core/support/CoreTest.h"
@@ -10,11 +12,11 @@ using namespace test;
 namespace {
 
 /// What the callback was told.
-QList<bool> Send(const QString& title = "Title", const QStringList& attachments = {})
+QList<MailOutcome> Send(const QString& title = "Title", const QStringList& attachments = {})
 {
-    QList<bool> outcomes;
+    QList<MailOutcome> outcomes;
     Await(EmailSender::SendMessage(title, " <b>Сәлем</b>\n", "ada@school.test", attachments,
-                                   [&](bool sent) { outcomes << sent; }));
+                                   [&](MailOutcome outcome) { outcomes << outcome; }));
     return outcomes;
 }
 
@@ -37,8 +39,8 @@ TEST(MailTest, AMailArrivesWholeAndItsSubjectCannotAddHeaders)
     Installation::Current().Set("mail.user", "");
     WriteFile(TempPath("Отчёт Ады.pdf"), QByteArray(100'000, '\xFE'));
     EXPECT_EQ(Send(" Результаты теста 😀 класса\r\nBcc: eve@evil.test ", {TempPath("Отчёт Ады.pdf") + ' '}),
-              QList{true});
-    EXPECT_EQ(Send("Plain\r\nBcc: eve@evil.test"), QList{true});
+              QList{MailOutcome::Sent});
+    EXPECT_EQ(Send("Plain\r\nBcc: eve@evil.test"), QList{MailOutcome::Sent});
     EXPECT_EQ(CountLogged("Email sent!"), 2);
 
     const Json mails = standIn.Mails();
@@ -56,14 +58,35 @@ TEST(MailTest, NothingIsSentWithoutTlsATrustedCertificateAndALogin)
     for (const auto& [key, wrong] : {std::pair{"mail.password", "wrong-password"}, {"caFile", ""}, {"mail.host", ""}}) {
         const QString right = installation.Text(key);
         installation.Set(key, wrong);
-        EXPECT_EQ(Send(), QList{false}) << key;
+        EXPECT_EQ(Send(), QList{MailOutcome::NotSent}) << key;
         installation.Set(key, right);
     }
     standIn.Command("offer_mail_tls", {{"offered", false}});
-    EXPECT_EQ(Send(), QList{false});
+    EXPECT_EQ(Send(), QList{MailOutcome::NotSent});
     EXPECT_TRUE(standIn.Mails().empty());
     EXPECT_EQ(CountLogged("Email error: "), 4);
     EXPECT_EQ(CountLogged("-password"), 0);
+}
+
+TEST(MailTest, AnAddressThatTheServerRefusesIsToldApartFromAMailThatDidNotLeave)
+{
+    Console console;
+    Log::Init(&console);
+    const auto detach = qScopeGuard([] { Log::Shutdown(); });
+    StandIn standIn;
+    standIn.Command("refuse_mail_to", {{"address", "nobody@school.test"}});
+    QList<MailOutcome> outcomes;
+    const std::function<void(MailOutcome)> note = [&](MailOutcome outcome) { outcomes << outcome; };
+    for (const char* receiver : {"nobody@school.test", "ada@school.test"})
+        Await(EmailSender::SendMessage("Title", "Text", receiver, {}, note));
+    standIn.Stop();
+    Await(EmailSender::SendMessage("Title", "Text", "ada@school.test", {}, note));
+    EXPECT_EQ(outcomes, (QList{MailOutcome::Refused, MailOutcome::Sent, MailOutcome::NotSent}));
+    // Each caller tells of a mail that did not leave, so the log keeps it as a warning.
+    const auto& messages = console.AllMessages();
+    EXPECT_EQ(std::ranges::count_if(messages, [](const Message& m) { return m.SMessage.startsWith("Email error: "); }),
+              2);
+    EXPECT_EQ(std::ranges::count_if(messages, [](const Message& m) { return m.Type != MessageType::Info; }), 2);
 }
 
 } // namespace movra::core

@@ -107,6 +107,26 @@ TEST_F(FeedbackTest, TheLocationLookupFailsWithoutStoppingTheFeedback)
     EXPECT_EQ(CountLogged("The location lookup failed"), 7);
 }
 
+TEST_F(FeedbackTest, TheEventAndTheMailOfOneRatingShareOneLookupAndItsWarning)
+{
+    StandIn server;
+    server.Fault("/locate/", "status", 503);
+    auto& sender = context.Get<DataSender>();
+    sender.SendAnalytics({}, "rated", {});
+    sender.SendEmail({}, "ratings@stand-in.test", "Rated", "Good");
+    ASSERT_TRUE(RunUntil([&] { return !analytics.events.isEmpty() && CountLogged("Email sent!") == 1; }));
+    EXPECT_EQ(server.Requests("/locate/").size(), 1);
+    EXPECT_EQ(CountLogged("The location lookup failed"), 1);
+    EXPECT_EQ(BodyOf(OnlyMail(server)), "Good<br /><br />-----<br /><br />Country: <br />City: <br /><br />Brand: Movra"
+                                        "<br />Platform: Linux<br />Version: 2.3.1f4");
+
+    // The next rating looks again.
+    sender.SendAnalytics({}, "rated again", {});
+    ASSERT_TRUE(RunUntil([&] { return analytics.events.size() == 2; }));
+    EXPECT_EQ(server.Requests("/locate/").size(), 2);
+    EXPECT_EQ(CountLogged("The location lookup failed"), 2);
+}
+
 TEST_F(FeedbackTest, ASurveyKeepsToItsLimitsAndSendsItsAnswers)
 {
     StandIn server;

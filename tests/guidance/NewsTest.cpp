@@ -86,17 +86,22 @@ TEST_F(NewsTest, ShowsEachItemThatIsForThisDeviceOnce)
     feed.push_back(NewsItem(11, "too late", {{"ShowOnlyOnStartup", true}}));
     Check(feed);
     EXPECT_EQ(Entries().mid(3), QStringList{"for admins"});
+    EXPECT_EQ(CountLogged("News item"), 3) << "an item that fails again at every check is said once";
 
     Panel().GetDisplayedNotifications().first()->Close();
     EXPECT_EQ(ReadFile(FilePath()), R"([{"Id":2,"Closed":true},{"Id":3,"Closed":false},{"Id":1,"Closed":true},)"
                                     R"({"Id":10,"Closed":false},{"Id":5,"Closed":false}])");
 }
 
-TEST_F(NewsTest, AnItemWithoutItsTypeFailsTheWholeCheck)
+TEST_F(NewsTest, AnItemWithoutItsTypeFailsTheWholeCheckWhichIsSaidOnceUntilOneWorks)
 {
+    Check({NewsItem(1, "fine"), {{"type", "survey"}}});
     Check({NewsItem(1, "fine"), {{"type", "survey"}}});
     EXPECT_THAT(Entries(), testing::IsEmpty());
     EXPECT_EQ(CountLogged("The news check failed"), 1);
+    Check({NewsItem(1, "fine")});
+    Check({{{"type", "survey"}}});
+    EXPECT_EQ(CountLogged("The news check failed"), 2);
 }
 
 TEST_F(NewsTest, ADamagedFileCountsAsEmpty)

@@ -5,6 +5,7 @@
 #include "exercises/report/PdfTrialListener.h"
 #include "exercises/report/TextIds.h"
 #include "exercises/trials/Trial.h"
+#include "guidance/feedback/DataSender.h"
 #include "guidance/notifications/Common.h"
 #include "slides/files/SlidesLoader.h"
 #include "tests/core/support/CoreTest.h"
@@ -58,15 +59,29 @@ TEST_F(NotificationsTest, CommonEventsBecomeToasts)
     emit exercises::Trial::Events().OnEnd(nullptr);
     emit exercises::QuizTest::Events().OnSingleQuestionEnd();
     emit exercises::QuizTest::Events().OnMultiQuestionEnd();
-    emit ui::BugReportController::Events().OnNoInternetConnection();
+    for (const auto why : {core::MailOutcome::NotSent, core::MailOutcome::NoReceiver, core::MailOutcome::Refused})
+        emit ui::BugReportController::Events().OnNoInternetConnection(why);
     emit ui::BugReportController::Events().OnBugReportSent();
     emit classroom::ResultsEvents::Instance().OnEmailSent();
     emit slides::SlidesLoader::Events().OnSlidesSave();
     emit catalog::CatalogEvents::Instance().FavoritesIntegrated();
+    emit DataSender::Events().OnMailSent();
+    for (const auto why : {core::MailOutcome::NotSent, core::MailOutcome::NoReceiver, core::MailOutcome::Refused})
+        emit DataSender::Events().OnMailFailed(why);
+    emit exercises::PdfTrialListener::Events().OnMailFailed("/home/ann", core::MailOutcome::Refused);
+    for (const auto why : {core::MailOutcome::NotSent, core::MailOutcome::Refused})
+        emit classroom::ResultsEvents::Instance().OnEmailNotKept(why);
 
     QStringList expected;
-    for (const int id : {5043, 5044, 5044, 5120, 5119, 5079, 5530, 5581})
+    // A mail that did not leave says why: no connection, no address, or an address that the server refused.
+    for (const int id : {5043, 5044, 5044, 5120, 9762, 9763, 5119, 5079, 5530, 5581, 5572})
         expected.append(core::TextFieldData::GetText(id));
+    for (const auto& [header, content] : {std::pair{5120, 10162}, {10162, 9761}, {10162, 9760}})
+        expected.append(core::TextFieldData::GetText(header) + ' ' + core::TextFieldData::GetText(content));
+    expected.append(core::TextFieldData::GetText(9764) + ' '
+                    + core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", "/home/ann"));
+    for (const int header : {5120, 9764})
+        expected.append(core::TextFieldData::GetText(header) + ' ' + core::TextFieldData::GetText(9853));
     EXPECT_EQ(PlayToasts(), expected);
 }
 
@@ -76,7 +91,7 @@ TEST_F(NotificationsTest, TheFolderOfAReportThatWasNotMailedReadsFromLeftToRight
     const QString folder = "/home/ann/Desktop";
     for (const char* language : {"en", "ar"}) {
         InstallTexts(language);
-        emit exercises::PdfTrialListener::Events().OnMailFailed(folder);
+        emit exercises::PdfTrialListener::Events().OnMailFailed(folder, core::MailOutcome::NotSent);
         const QQuickItem* content =
             user.Find(core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", folder));
         EXPECT_TRUE(ReadsLeftToRight(*content, folder)) << language;

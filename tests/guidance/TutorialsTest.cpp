@@ -1,5 +1,7 @@
 #include "content/connectivity/ConnectivityManager.h"
 #include "core/config/AppData.h"
+#include "core/console/Console.h"
+#include "core/log/Log.h"
 #include "guidance/steps/FinishConditions.h"
 #include "guidance/tutorials/TutorialStarter.h"
 #include "guidance/tutorials/TutorialsService.h"
@@ -115,6 +117,30 @@ TEST_F(TutorialsTest, ADamagedProgressFileReadsAsEmpty)
         Load();
         EXPECT_EQ(service.GetTutorialsProgress("Intro"), NotPlayed) << text;
     }
+}
+
+TEST_F(TutorialsTest, AProgressThatCannotBeWrittenIsAWarningAndIsWrittenWithTheNextChange)
+{
+    core::Console console;
+    core::Log::Init(&console);
+    const auto detach = qScopeGuard([] { core::Log::Shutdown(); });
+    QDir().mkpath(directoryPath.TutorialsProgress());
+    service.StartTutorial("Intro", {});
+    service.SetTutorialFinished();
+    ASSERT_TRUE(RunUntil([] { return CountLogged("Tutorials progress is not saved!") == 1; }));
+    QList<core::MessageType> levels;
+    for (const core::Message& message : console.AllMessages()) {
+        if (message.Type != core::MessageType::Info)
+            levels << message.Type;
+    }
+    EXPECT_EQ(levels, QList{core::MessageType::Warning});
+
+    QDir(directoryPath.TutorialsProgress()).removeRecursively();
+    service.StartTutorial("Offline", {});
+    service.SetTutorialFinished();
+    Load();
+    EXPECT_EQ(service.GetTutorialsProgress("Intro"), Completed);
+    EXPECT_EQ(service.GetTutorialsProgress("Offline"), Completed);
 }
 
 TEST_F(TutorialsTest, ARestartStopsTheEarlierRunAndAnEndedTutorialCannotEndAgain)

@@ -102,7 +102,8 @@ TEST_F(UpdateTest, NobodyIsAskedWithoutANewerBuildThatIsOursToOffer)
     EXPECT_EQ(CountLogged("App version 2.3.1f4 is up to date with web response(2.3.1f4)"), 1);
     system.device.kind = PlatformKind::IOS;
     Await(Manager().CheckAppVersion());
-    EXPECT_EQ(CountLogged("Error during update check: "), 5);
+    EXPECT_EQ(CountLogged("Error during update check: "), 4);
+    EXPECT_EQ(CountLogged("No build is published as linux_final or url_linux, so there is nothing to update to"), 1);
 
     system.device.kind = PlatformKind::Android;
     context.Get<FakeInstallers>().installer = "Com.Android.Vending";

@@ -275,6 +275,15 @@ TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)
     ASSERT_TRUE(RunUntil([&] { return mailsSent == 2; }));
     EXPECT_EQ(server.Mails().size(), 1u) << "the stand-in comes back without its records";
     EXPECT_EQ(CountLogged("Sent email"), 2);
+
+    // An address that the mail server refuses is said to be refused, and the results are kept as for any other.
+    user().WaitUntilGone("The results have been sent");
+    server.Command("refuse_mail_to", {{"address", "head@example.org"}});
+    user().Find<QuizOnline>()->ResultsScreen().SendMail("Class 7b", "head@example.org");
+    user().Find("The mail server refused the address.");
+    EXPECT_EQ(TextOf(user(), "toastContent"), "The report was saved in " + folder + ".");
+    EXPECT_EQ(QDir(folder).entryList({"*.html"}).size(), 3);
+    EXPECT_EQ(mailsSent, 2);
 }
 
 TEST_F(ClassroomJourney, TheTimerAndTheWifiDetailsAreBackAfterARestart)

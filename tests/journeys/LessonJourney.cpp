@@ -6,6 +6,7 @@
 #include "tests/journeys/support/Lesson.h"
 #include "tests/journeys/support/Presenter.h"
 #include "ui/controls/TextIds.h"
+#include "ui/system/TextIds.h"
 #include "ui/util/Random.h"
 
 #include <QDir>
@@ -28,7 +29,8 @@ protected:
         Fill(user(), "message", "The flywheel does not turn");
         Fill(user(), "email", "anna@example.org");
         user().Click("sendButton");
-        user().Find(core::TextFieldData::GetText(TextId::ConnectionError));
+        // Never online, it knows no address to send it to, and says so rather than blaming the connection.
+        user().Find(core::TextFieldData::GetText(TextId::NoBugReportAddress));
         Advance(0.5s);
         user().Screenshot("lesson-bug-report-not-sent");
         EXPECT_EQ(CountLogged("The remote configuration has no e-mail address named bug_report"), 1);

@@ -154,15 +154,25 @@ TEST_F(NewsJourney, ACourseIsRatedAndTheBugReportOffersThatAddress)
     core::AppData::AutonomousMode.SetValue("0");
     user().WaitUntilGone("Thank you for your feedback!");
 
-    // Words that do not leave are told of, as a report that is not mailed is.
+    // Words that do not leave are told of, as a report that is not mailed is, and are not thanked for: that the
+    // address is refused, or that the connection failed.
+    const auto toasts = RecordToasts();
+    const auto rate = [&](const QString& words) {
+        user().Click("rateCourse");
+        user().Click("rate5");
+        Fill("feedback", words);
+        user().Click("sendButton");
+    };
+    server.Command("refuse_mail_to", {{"address", "ratings@stand-in.test"}});
+    rate("The gears are easy to count.");
+    user().Find("The mail server refused the address for feedback.");
+    Look("news-rating-refused");
+    user().WaitUntilGone("The mail server refused the address for feedback.");
     server.Stop();
-    user().Click("rateCourse");
-    user().Click("rate5");
-    Fill("feedback", "The gears are easy to count.");
-    user().Click("sendButton");
+    rate("The gears turn smoothly.");
     user().Find("Your feedback could not be sent.");
-    EXPECT_TRUE(user().Sees("Connection error"));
     Look("news-rating-not-mailed");
+    EXPECT_EQ(*toasts, (QStringList{"Your feedback could not be sent.", "Connection error"}));
 }
 
 TEST_F(NewsJourney, ANewerVersionIsOfferedBeforeTheMenu)

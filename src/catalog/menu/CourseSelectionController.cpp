@@ -84,7 +84,8 @@ Task<> CourseSelectionController::LoadLibrariesAndCourses(bool ignoreCache)
             co_await LoadCourses(ignoreCache);
             co_await LoadLibraries(ignoreCache);
         } catch (const Error& error) {
-            core::Log::PrintError("Error while loading libraries: " + error.Message());
+            // The window offers to go online, which is the way out of it.
+            core::Log::PrintWarning("Error while loading libraries: " + error.Message());
             CreateNeedInternetWindow();
         }
         FilterCoursesByGroup(_currentLibs);

@@ -15,34 +15,35 @@ using core::Log;
 namespace {
 
 /// Keeps a report that did not leave in the results folder, beside the learners' reports, and says where, as for them.
-void KeepUnsent(const EmailReport& report, const QString& html)
+void KeepUnsent(const EmailReport& report, const QString& html, core::MailOutcome why)
 {
     const QString name = core::TextFieldData::GetText(TextId::TestResults) + ' '
                          + exercises::PdfExporter::DateForFileName(report.FinishTime);
     const QString path = exercises::PdfExporter::FreePath(name, ".html");
     CreateParentFolder(path);
     WriteFileAtomically(path, html.toUtf8());
-    emit exercises::PdfTrialListener::Events().OnMailFailed(exercises::ReportEvents::FolderOf(path));
+    emit exercises::PdfTrialListener::Events().OnMailFailed(exercises::ReportEvents::FolderOf(path), why);
 }
 
 Task<> Send(EmailReport report)
 {
     const QString html = ReportHtml(report);
     Log::Print(html);
-    bool isSent = false;
+    auto outcome = core::MailOutcome::NotSent;
     co_await core::EmailSender::SendMessageOrWarn(core::TextFieldData::GetText(TextId::TestResults), html,
-                                                  report.ReceiverEmail, {}, [&isSent](bool sent) { isSent = sent; });
-    Log::Print(isSent ? "Successful email send" : "Failed email send");
-    if (isSent) {
+                                                  report.ReceiverEmail, {},
+                                                  [&outcome](core::MailOutcome ended) { outcome = ended; });
+    Log::Print(outcome == core::MailOutcome::Sent ? "Successful email send" : "Failed email send");
+    if (outcome == core::MailOutcome::Sent) {
         Log::Print("Sent email");
         emit ResultsEvents::Instance().OnEmailSent();
         co_return;
     }
     try {
-        KeepUnsent(report, html);
+        KeepUnsent(report, html, outcome);
     } catch (const Error& error) {
         Log::PrintWarning(error.Message());
-        emit ResultsEvents::Instance().OnEmailNotKept();
+        emit ResultsEvents::Instance().OnEmailNotKept(outcome);
     }
 }
 

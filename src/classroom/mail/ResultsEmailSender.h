@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classroom/mail/EmailReport.h"
+#include "core/mail/EmailSender.h"
 #include "platform/stage/Component.h"
 
 namespace movra::classroom {
@@ -16,8 +17,8 @@ public:
 signals:
     /// The mail server has taken a report.
     void OnEmailSent();
-    /// A report did not leave, and the results folder could not keep it either.
-    void OnEmailNotKept();
+    /// A report did not leave, for that reason, and the results folder could not keep it either.
+    void OnEmailNotKept(movra::core::MailOutcome why);
 };
 
 /// Mails reports in the background, while it is enabled. A mail goes on when its scene ends; one that does not leave

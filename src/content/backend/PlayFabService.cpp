@@ -153,8 +153,8 @@ Task<> PlayFabService::LoginWithCustomId()
         co_await SendLogin("LoginWithCustomID", fields);
         Log::Print("PlayFab CustomId login successful!");
     } catch (const PlayFabError& error) {
-        Log::PrintWarning("Something went wrong with PlayFab CustomId login!");
-        Log::PrintError(error.Report);
+        // The next request of title data logs in again; until then the local copy serves.
+        Log::PrintWarning("Something went wrong with PlayFab CustomId login! " + error.Report);
         Log::Print("CustomID = " + _device.UniqueId());
     }
 }

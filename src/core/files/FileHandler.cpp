@@ -145,10 +145,9 @@ Task<> FileHandler::WriteBytesFileAsync(QString path, QByteArray bytes)
     });
     try {
         co_await writing;
-    } catch (const Error& error) {
-        Log::PrintError("FileHandler - WriteBytesFileAsync ended due to error.");
-        Log::PrintError("Error while writing to file - " + path);
-        Log::PrintError(error.Message());
+    } catch (const Error&) {
+        // The caller decides what the failure means, and logs it.
+        Log::Print("FileHandler - WriteBytesFileAsync ended due to error.");
         throw;
     }
     Log::Print("FileHandler - WriteBytesFileAsync ended.");

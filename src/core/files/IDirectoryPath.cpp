@@ -25,7 +25,7 @@ void IDirectoryPath::CheckDirectories() const
         try {
             CreateFolder(folder);
         } catch (const Error& error) {
-            Log::Print("error creating directory: " + folder + " \nerror: " + error.what());
+            Log::PrintWarning("error creating directory: " + folder + " \nerror: " + error.what());
         }
     }
 }

@@ -30,22 +30,26 @@ SmtpAccount ConfiguredAccount()
     };
 }
 
-/// Gives the reason for a failure, or nothing.
-Task<QString> Deliver(MailMessage mail)
+Task<MailOutcome> Deliver(MailMessage mail)
 {
     auto send = [account = ConfiguredAccount(), mail = std::move(mail)] { SendOverSmtp(account, mail); };
     try {
         co_await RunOnWorker(std::move(send));
+    } catch (const MailRefused& refusal) {
+        Log::PrintWarning("Email error: the server refused the receiver's address (" + refusal.Message() + ')');
+        co_return MailOutcome::Refused;
     } catch (const Error& error) {
-        co_return error.what();
+        Log::PrintWarning("Email error: " + error.Message());
+        co_return MailOutcome::NotSent;
     }
-    co_return QString();
+    Log::Print("Email sent!");
+    co_return MailOutcome::Sent;
 }
 
 } // namespace
 
 Task<> EmailSender::SendMessage(QString title, QString message, QString receiverEmail, QStringList attachmentPaths,
-                                std::function<void(bool)> messageSent)
+                                std::function<void(MailOutcome)> ended)
 {
     Log::Print("Dont delete this log");
     if (receiverEmail == PlaceholderAddress() || !IsValidEmail(receiverEmail))
@@ -55,21 +59,20 @@ Task<> EmailSender::SendMessage(QString title, QString message, QString receiver
     for (const QString& path : attachmentPaths)
         mail.attachments.push_back({QFileInfo(path.trimmed()).fileName(), ReadFile(path.trimmed())});
 
-    const QString failure = co_await Deliver(std::move(mail));
-    Log::Print(failure.isEmpty() ? "Email sent!" : "Email error: " + failure);
-    if (messageSent)
-        messageSent(failure.isEmpty());
+    const MailOutcome outcome = co_await Deliver(std::move(mail));
+    if (ended)
+        ended(outcome);
 }
 
 Task<> EmailSender::SendMessageOrWarn(QString title, QString message, QString receiverEmail,
-                                      QStringList attachmentPaths, std::function<void(bool)> messageSent)
+                                      QStringList attachmentPaths, std::function<void(MailOutcome)> ended)
 {
     try {
-        co_await SendMessage(title, message, receiverEmail, attachmentPaths, messageSent);
+        co_await SendMessage(title, message, receiverEmail, attachmentPaths, ended);
     } catch (const Error& error) {
         Log::PrintWarning(error.Message());
-        if (messageSent)
-            messageSent(false);
+        if (ended)
+            ended(MailOutcome::NotSent);
     }
 }
 

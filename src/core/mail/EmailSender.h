@@ -8,18 +8,30 @@
 
 namespace movra::core {
 
+/// How the sending of a mail ended.
+enum class MailOutcome {
+    Sent,
+    /// There was no valid address to send it to, so nothing was tried.
+    NoReceiver,
+    /// The server refused the receiver's address.
+    Refused,
+    /// It did not leave: no network or server, a refused login or certificate, a time limit.
+    NotSent,
+};
+
 /// Sends every mail of the application, through the account under "mail" in the installation's settings.
 class EmailSender
 {
 public:
     /// Fails only when the message can't be built: for a malformed or placeholder receiver, or an unreadable
-    /// attachment. How the sending went is told to `messageSent` and the log.
+    /// attachment. How the sending went is told to `ended` and the log; a mail that did not leave is a warning, since
+    /// the caller tells of it.
     static Task<> SendMessage(QString title, QString message, QString receiverEmail, QStringList attachmentPaths = {},
-                              std::function<void(bool)> messageSent = {});
+                              std::function<void(MailOutcome)> ended = {});
     /// The same for a caller that does not wait for it: a message that can't be built is logged as a warning, with
     /// the reason alone, since nothing is left unhandled, and counts as not sent.
     static Task<> SendMessageOrWarn(QString title, QString message, QString receiverEmail,
-                                    QStringList attachmentPaths = {}, std::function<void(bool)> messageSent = {});
+                                    QStringList attachmentPaths = {}, std::function<void(MailOutcome)> ended = {});
 
     /// True for a bare address: no display name, angle brackets or surrounding blanks.
     static bool IsValidEmail(const QString& email);

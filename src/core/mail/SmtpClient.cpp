@@ -135,8 +135,15 @@ void SendOverSmtp(const SmtpAccount& account, const MailMessage& mail)
     const CURLcode result = curl_easy_perform(curl.get());
     if (result == CURLE_OK || DidTlsHandshake(curl.get()))
         Log::Print("Email auth success!");
-    if (result != CURLE_OK)
-        throw Error(QString(failure[0] ? failure : curl_easy_strerror(result)));
+    if (result == CURLE_OK)
+        return;
+    const QString reason = failure[0] ? failure : curl_easy_strerror(result);
+    long code = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &code);
+    // A 4xx answer is a passing trouble of the server's; a 5xx one to the receiver will be the same at every try.
+    if (result == CURLE_SEND_ERROR && reason.startsWith("RCPT") && code >= 500)
+        throw MailRefused(reason);
+    throw Error(reason);
 }
 
 } // namespace movra::core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Error.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,8 +34,15 @@ struct MailMessage
     std::vector<MailAttachment> attachments;
 };
 
+/// The server refused the receiver's address for good, as it does for a mailbox that does not exist.
+class MailRefused : public Error
+{
+public:
+    using Error::Error;
+};
+
 /// Blocks until the server has taken the mail. Nothing is sent, the password least of all, before the connection is
-/// upgraded to TLS and the certificate verified. Throws Error.
+/// upgraded to TLS and the certificate verified. Throws MailRefused, or Error for any other failure.
 void SendOverSmtp(const SmtpAccount& account, const MailMessage& mail);
 
 } // namespace movra::core

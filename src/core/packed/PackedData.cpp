@@ -102,8 +102,7 @@ Task<bool> PackedData::TransferFile(QString packedPath, QString localPath, Writi
     try {
         co_await transfer;
     } catch (const Error& error) {
-        Log::PrintError("LocalDataValidator - TransferFile ended due to Exception.");
-        Log::PrintError(error.Message());
+        Log::PrintWarning("LocalDataValidator - TransferFile ended due to Exception: " + error.Message());
         co_return false;
     }
     co_return true;

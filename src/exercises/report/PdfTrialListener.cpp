@@ -34,9 +34,9 @@ Task<> MailReport(QString receiver, QString path)
 {
     const QString text = TextFieldData::GetText(TextId::TestResults);
     co_await core::EmailSender::SendMessageOrWarn(text, text, receiver, {path},
-                                                  [folder = ReportEvents::FolderOf(path)](bool sent) {
-                                                      if (!sent)
-                                                          emit PdfTrialListener::Events().OnMailFailed(folder);
+                                                  [folder = ReportEvents::FolderOf(path)](core::MailOutcome outcome) {
+                                                      if (outcome != core::MailOutcome::Sent)
+                                                          emit PdfTrialListener::Events().OnMailFailed(folder, outcome);
                                                   });
 }
 

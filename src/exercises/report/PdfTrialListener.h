@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mail/EmailSender.h"
 #include "exercises/report/PdfExporter.h"
 #include "platform/stage/Component.h"
 
@@ -31,8 +32,8 @@ public:
     static QString FolderOf(const QString& path);
 
 signals:
-    /// The report was written, and the mail with it was refused or could not be sent.
-    void OnMailFailed(const QString& folder);
+    /// The report was written, and the mail with it was refused or could not be sent, for that reason.
+    void OnMailFailed(const QString& folder, movra::core::MailOutcome why);
     /// The report was written, and no program opened it.
     void OnNotOpened(const QString& folder);
 };

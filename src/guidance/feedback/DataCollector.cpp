@@ -79,7 +79,8 @@ Task<feedback::Data> DataCollector::GetData(Sender sender)
         ReadField(place, "country_name", data.Country);
         ReadField(place, "city", data.City);
     } catch (const Error& error) {
-        core::Log::PrintError("The location lookup failed: " + error.Message());
+        core::Log::PrintWarning("The location lookup failed: " + error.Message()
+                                + "; the feedback goes without a country and a city");
     }
     co_return data;
 }

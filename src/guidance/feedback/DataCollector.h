@@ -17,7 +17,7 @@ class DataCollector
 public:
     DataCollector(SceneManager& scenes, IDevice& device) : _scenes(scenes), _device(device) {}
 
-    /// Only the place is waited for. When it cannot be found, that is logged and it stays empty.
+    /// Only the place is waited for. When it cannot be found it stays empty, and that is a warning.
     Task<feedback::Data> GetData(Sender sender);
 
 private:

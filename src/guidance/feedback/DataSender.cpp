@@ -14,12 +14,22 @@ FeedbackEvents& DataSender::Events()
 
 Task<feedback::Data> DataSender::Describe(Sender sender)
 {
-    const FrameLoop& frames = FrameLoop::Instance();
-    if (!_hashedData || _hashedData->frame != frames.FrameCount() || _hashedData->sender != sender) {
-        feedback::Data data = co_await _collector.GetData(sender);
-        _hashedData = Collected{sender, frames.FrameCount(), std::move(data)};
+    const qint64 frame = FrameLoop::Instance().FrameCount();
+    if (!_collected || _collected->frame != frame || _collected->sender != sender) {
+        _collected = Collected{sender, frame, {}};
+        Spawn(this, Collect(sender, _collected->data));
     }
-    co_return _hashedData->data;
+    const Promise<feedback::Data> collected = _collected->data;
+    co_return co_await collected.Wait();
+}
+
+Task<> DataSender::Collect(Sender sender, Promise<feedback::Data> collected)
+{
+    try {
+        collected.Resolve(co_await _collector.GetData(sender));
+    } catch (const std::exception&) {
+        collected.Reject(std::current_exception());
+    }
 }
 
 Task<> DataSender::Mail(Sender sender, QString receiver, QString header, QString content)
@@ -29,13 +39,15 @@ Task<> DataSender::Mail(Sender sender, QString receiver, QString header, QString
     if (receiver.isEmpty() || !core::EmailSender::IsValidEmail(receiver)) {
         if (!receiver.isEmpty())
             core::Log::PrintWarning("The address for feedback is not valid: " + receiver);
-        emit Events().OnMailFailed();
+        emit Events().OnMailFailed(core::MailOutcome::NoReceiver);
         co_return;
     }
     co_await core::EmailSender::SendMessageOrWarn(header, content + "<br /><br />-----<br />" + data.AsEmailString(),
-                                                  receiver, {}, [](bool sent) {
-                                                      if (!sent)
-                                                          emit Events().OnMailFailed();
+                                                  receiver, {}, [](core::MailOutcome outcome) {
+                                                      if (outcome == core::MailOutcome::Sent)
+                                                          emit Events().OnMailSent();
+                                                      else
+                                                          emit Events().OnMailFailed(outcome);
                                                   });
 }
 

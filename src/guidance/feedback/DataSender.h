@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mail/EmailSender.h"
 #include "guidance/feedback/DataCollector.h"
 
 #include <QObject>
@@ -12,12 +13,14 @@ class FeedbackEvents : public QObject
     Q_OBJECT
 
 signals:
-    /// A mail with the user's words was refused or could not be sent.
-    void OnMailFailed();
+    /// A mail with the user's words has left.
+    void OnMailSent();
+    /// It did not leave, for that reason.
+    void OnMailFailed(movra::core::MailOutcome why);
 };
 
-/// Sends feedback together with the description of its sender. Nobody waits for it: a failure goes to the log, and a
-/// mail that does not leave is told of as well.
+/// Sends feedback together with the description of its sender. Nobody waits for it: a failure goes to the log, and
+/// how a mail went is told of as well.
 class DataSender : public QObject
 {
 public:
@@ -40,21 +43,23 @@ public:
     }
 
 private:
-    /// The record collected last; it serves the same sender again in the frame in which it arrived.
+    /// The collection begun last. Those that the same sender asks for in the same frame, as the event and the mail of
+    /// one rating, wait for it: one lookup of the place, and one warning when it fails.
     struct Collected
     {
         Sender sender;
         qint64 frame;
-        feedback::Data data;
+        Promise<feedback::Data> data;
     };
 
     Task<feedback::Data> Describe(Sender sender);
+    Task<> Collect(Sender sender, Promise<feedback::Data> collected);
     Task<> Mail(Sender sender, QString receiver, QString header, QString content);
     Task<> Track(Sender sender, QString eventName, content::EventDetails details);
 
     DataCollector& _collector;
     content::IAnalyticsProvider& _analytics;
-    std::optional<Collected> _hashedData;
+    std::optional<Collected> _collected;
 };
 
 } // namespace movra::guidance

@@ -22,7 +22,8 @@ Task<> LargeTextWindow::Show()
     try {
         SetText(co_await LoadText());
     } catch (const Error& error) {
-        core::Log::PrintError("The text cannot be loaded: " + error.Message());
+        // The window says that the text is not at hand.
+        core::Log::PrintWarning("The text cannot be loaded: " + error.Message());
         SetText({});
     }
 }

@@ -60,8 +60,11 @@ Task<> Server::CheckForUpdate()
                 std::visit([this](auto& news) { Show(news); }, item);
         }
         _firstCheck = false;
+        _isFailureLogged = false;
     } catch (const Error& error) {
-        core::Log::PrintError("The news check failed: " + error.Message());
+        // Tried again until it works, so one warning tells of the whole spell.
+        if (!std::exchange(_isFailureLogged, true))
+            core::Log::PrintWarning("The news check failed: " + error.Message() + "; it is tried again later");
         if (_firstCheck)
             _nextCheckTime = Now() + FIRST_CHECK_RETRY_DELAY.seconds;
     }
@@ -88,7 +91,9 @@ template <class News> void Server::Show(News& news)
         _currentSessionShowedNews.insert(news.Id);
         _serialization.RegisterNews(news.Id);
     } catch (const Error& error) {
-        core::Log::PrintError(QString("News item %1 failed: %2").arg(news.Id).arg(error.Message()));
+        // The item is skipped, and tried again at every check.
+        if (std::exchange(_failedNews[news.Id], error.Message()) != error.Message())
+            core::Log::PrintWarning(QString("News item %1 failed: %2").arg(news.Id).arg(error.Message()));
     }
 }
 

@@ -50,6 +50,10 @@ private:
     /// Seconds on the real clock.
     double _nextCheckTime = 0;
     QSet<int> _currentSessionShowedNews;
+    /// Since the last check that worked.
+    bool _isFailureLogged = false;
+    /// The failure logged last for each item that failed.
+    QHash<int, QString> _failedNews;
     Task<> _check;
 };
 

@@ -29,32 +29,51 @@ Common::Common(Notifications& notifications)
     toast(exercises::Trial::Events(), &exercises::TrialEvents::OnBegin, TextId::ExerciseBegan);
     toast(exercises::Trial::Events(), &exercises::TrialEvents::OnEnd, TextId::ExerciseEnded);
     toast(exercises::QuizTest::Events(), &exercises::QuizEvents::OnMultiQuestionEnd, TextId::ExerciseEnded);
-    toast(ui::BugReportController::Events(), &ui::BugReportEvents::OnNoInternetConnection, TextId::ConnectionError);
     toast(ui::BugReportController::Events(), &ui::BugReportEvents::OnBugReportSent, TextId::BugReportSent);
     toast(classroom::ResultsEvents::Instance(), &classroom::ResultsEvents::OnEmailSent, TextId::ClassResultsMailed);
     toast(slides::SlidesLoader::Events(), &slides::SlidesLoaderEvents::OnSlidesSave, TextId::PresentationSaved);
     toast(catalog::CatalogEvents::Instance(), &catalog::CatalogEvents::FavoritesIntegrated, TextId::FavoritesMoved);
 
-    using exercises::ReportEvents;
-    const auto report = [&](auto event, int headerId, auto content) {
-        connect(&exercises::PdfTrialListener::Events(), event, this,
-                [&notifications, headerId, content](const QString& folder) {
-                    notifications.CreatePopup(core::TextFieldData::GetText(headerId))->AddContent(content(folder));
-                });
+    connect(&ui::BugReportController::Events(), &ui::BugReportEvents::OnNoInternetConnection, this,
+            [&notifications](core::MailOutcome why) {
+                notifications.CreatePopup(
+                    core::TextFieldData::GetText(why == core::MailOutcome::NoReceiver ? TextId::NoBugReportAddress
+                                                 : why == core::MailOutcome::Refused  ? TextId::BugReportAddressRefused
+                                                                                      : TextId::ConnectionError));
+            });
+
+    // A report that did not leave says whether the server refused its address or could not be reached.
+    const auto reportNotMailed = [](core::MailOutcome why) {
+        return core::TextFieldData::GetText(why == core::MailOutcome::Refused ? TextId::ReportAddressRefused
+                                                                              : TextId::ConnectionError);
     };
-    report(&ReportEvents::OnMailFailed, TextId::ConnectionError, [](const QString& folder) {
-        // Set apart, the path reads from left to right also in a sentence that runs from right to left.
-        const QString isolated = QChar(0x2066) + folder + QChar(0x2069);
-        return core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", isolated);
-    });
-    report(&ReportEvents::OnNotOpened, TextId::ReportSaved, [](const QString& folder) { return folder; });
-    connect(&classroom::ResultsEvents::Instance(), &classroom::ResultsEvents::OnEmailNotKept, this, [&notifications] {
-        notifications.CreatePopup(core::TextFieldData::GetText(TextId::ConnectionError))
-            ->AddContent(core::TextFieldData::GetText(TextId::ClassResultsNotKept));
-    });
-    connect(&DataSender::Events(), &FeedbackEvents::OnMailFailed, this, [&notifications] {
-        notifications.CreatePopup(core::TextFieldData::GetText(TextId::ConnectionError))
-            ->AddContent(core::TextFieldData::GetText(TextId::FeedbackNotMailed));
+    using exercises::ReportEvents;
+    connect(&exercises::PdfTrialListener::Events(), &ReportEvents::OnMailFailed, this,
+            [&notifications, reportNotMailed](const QString& folder, core::MailOutcome why) {
+                // Set apart, the path reads from left to right also in a sentence that runs from right to left.
+                const QString isolated = QChar(0x2066) + folder + QChar(0x2069);
+                notifications.CreatePopup(reportNotMailed(why))
+                    ->AddContent(core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", isolated));
+            });
+    connect(&exercises::PdfTrialListener::Events(), &ReportEvents::OnNotOpened, this,
+            [&notifications](const QString& folder) {
+                notifications.CreatePopup(core::TextFieldData::GetText(TextId::ReportSaved))->AddContent(folder);
+            });
+    connect(&classroom::ResultsEvents::Instance(), &classroom::ResultsEvents::OnEmailNotKept, this,
+            [&notifications, reportNotMailed](core::MailOutcome why) {
+                notifications.CreatePopup(reportNotMailed(why))
+                    ->AddContent(core::TextFieldData::GetText(TextId::ClassResultsNotKept));
+            });
+    toast(DataSender::Events(), &FeedbackEvents::OnMailSent, TextId::FeedbackThanks);
+    connect(&DataSender::Events(), &FeedbackEvents::OnMailFailed, this, [&notifications](core::MailOutcome why) {
+        if (why == core::MailOutcome::NotSent) {
+            notifications.CreatePopup(core::TextFieldData::GetText(TextId::ConnectionError))
+                ->AddContent(core::TextFieldData::GetText(TextId::FeedbackNotMailed));
+            return;
+        }
+        notifications.CreatePopup(core::TextFieldData::GetText(TextId::FeedbackNotMailed))
+            ->AddContent(core::TextFieldData::GetText(why == core::MailOutcome::Refused ? TextId::FeedbackAddressRefused
+                                                                                        : TextId::NoFeedbackAddress));
     });
 }
 

@@ -75,12 +75,14 @@ void RateUsWindow::Submit()
     const QString rating = QString::number(GetRating());
     _dataSender->SendAnalytics(sender, wording.eventName, {{"Rating", rating}});
     // Working offline no event leaves, so the stars go by mail even without words, or they would go nowhere.
+    // A mail is thanked for once it has left (Common).
     if (const QString feedback = _feedbackInput->Text(); !feedback.isEmpty() || core::AppData::IsInAutonomousMode()) {
         _dataSender->SendEmail(sender, _emailProvider->GetEmail(ui::EmailType::RateFeedback),
                                sender.Sign(wording.mailTitle),
                                "Rating: " + rating + "/5<br /> " + feedback.toHtmlEscaped());
+    } else {
+        _notifications->CreatePopup(TextFieldData::GetText(TextId::FeedbackThanks));
     }
-    _notifications->CreatePopup(TextFieldData::GetText(TextId::FeedbackThanks));
     emit OnComplete();
     Close();
 }

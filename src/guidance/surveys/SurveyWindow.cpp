@@ -1,8 +1,6 @@
 #include "guidance/surveys/SurveyWindow.h"
 
 #include "core/texts/TextFieldData.h"
-#include "guidance/feedback/TextIds.h"
-#include "guidance/notifications/Notifications.h"
 #include "guidance/surveys/TextIds.h"
 #include "platform/runtime/Ownership.h"
 
@@ -10,9 +8,8 @@ namespace movra::guidance {
 
 using core::TextFieldData;
 
-void SurveyWindow::Inject(Notifications& notifications, ui::WindowFactory& windowFactory)
+void SurveyWindow::Inject(ui::WindowFactory& windowFactory)
 {
-    _notifications = &notifications;
     _windowFactory = &windowFactory;
 }
 
@@ -116,10 +113,8 @@ void SurveyWindow::Complete()
     const auto answers = std::make_shared<SurveySendData>(_collectedData);
     const SurveySendWindow* window = CreateSurveySendWindow(*_windowFactory, answers);
     // A sending window that was open already sends other answers.
+    // The answers go by mail, which is thanked for once it has left (Common).
     if (window->Data() == answers) {
-        AddOnComplete([notifications = _notifications] {
-            notifications->CreatePopup(TextFieldData::GetText(TextId::FeedbackThanks));
-        });
         for (const auto& listener : _onComplete)
             connect(window, &SurveySendWindow::OnComplete, window, listener);
     }

@@ -8,8 +8,6 @@
 
 namespace movra::guidance {
 
-class Notifications;
-
 /// Asks a survey's questions one at a time, and hands the answers to the sending window.
 class SurveyWindow : public ui::Window<news::SurveyData>
 {
@@ -29,7 +27,7 @@ class SurveyWindow : public ui::Window<news::SurveyData>
     Q_PROPERTY(movra::ui::Button* confirmButton MEMBER _confirmButton)
 
 public:
-    void Inject(Notifications& notifications, ui::WindowFactory& windowFactory);
+    void Inject(ui::WindowFactory& windowFactory);
 
     /// Runs when the answers are sent, by which time this window is gone.
     void AddOnComplete(std::function<void()> listener) { _onComplete.push_back(std::move(listener)); }
@@ -51,7 +49,6 @@ private:
     void Confirm();
     void Complete();
 
-    Notifications* _notifications = nullptr;
     ui::WindowFactory* _windowFactory = nullptr;
     std::vector<std::function<void()>> _onComplete;
     std::size_t _askedCount = 0;

@@ -30,7 +30,7 @@ Task<> TutorialsService::LoadFinishedTutorials()
         if (dynamic_cast<const FileNotFoundError*>(&failure))
             Log::Print(failure.what());
         else
-            Log::PrintError(failure.what());
+            Log::PrintWarning(QString(failure.what()) + "; the tutorials start over");
         Log::Print("Tutorials progress is not loaded!");
         _tutorialsProgress = {};
     }
@@ -42,7 +42,8 @@ Task<> TutorialsService::SaveTutorialsProgress()
     try {
         co_await FileHandler::WriteTextFileAsync(_directoryPath.TutorialsProgress(), WriteJson(_tutorialsProgress));
     } catch (const std::exception& failure) {
-        Log::PrintError(failure.what());
+        // What is in memory is written again with the next change.
+        Log::PrintWarning(failure.what());
         Log::Print("Tutorials progress is not saved!");
     }
 }

@@ -58,7 +58,8 @@ Task<> AppUpdateWindow::Update(CancellationToken ct)
         if (!_fileLocation.isEmpty())
             QFile::remove(_fileLocation);
         if (!ct.IsCancelled()) {
-            core::Log::PrintError("Error downloading update: " + error.Message());
+            // The running version goes on.
+            core::Log::PrintWarning("Error downloading update: " + error.Message());
             Close();
         }
         co_return;

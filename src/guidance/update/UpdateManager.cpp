@@ -26,6 +26,13 @@ using core::TextFieldData;
 
 namespace {
 
+/// No build is published for this platform and channel, as for the test channel between two test builds.
+class NoBuildPublished : public Error
+{
+public:
+    using Error::Error;
+};
+
 /// The stores that update the application themselves.
 const QStringList APP_STORES{"com.android.vending"};
 
@@ -81,8 +88,11 @@ Task<> UpdateManager::CheckAppVersion()
             Log::Print("App version " + running + " is up to date with web response(" + build.version + ')');
         else
             co_await Offer(build);
+    } catch (const NoBuildPublished& none) {
+        Log::Print(none.Message() + ", so there is nothing to update to");
     } catch (const Error& error) {
-        Log::PrintError("Error during update check: " + error.Message());
+        // The start-up goes on with the version that runs.
+        Log::PrintWarning("Error during update check: " + error.Message());
     }
 }
 
@@ -122,7 +132,7 @@ AppUpdateLinkData UpdateManager::ParseResponse(const QString& response) const
             chosen = build;
     }
     if (!chosen)
-        throw Error("No build is published as " + keys.join(" or "));
+        throw NoBuildPublished("No build is published as " + keys.join(" or "));
     return *chosen;
 }
 

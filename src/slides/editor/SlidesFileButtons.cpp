@@ -51,7 +51,7 @@ Task<> SlidesFileButtons::OpenCourse(QString courseId)
             throw Error("The course " + courseId + " is not on this device");
         _courseStarter->LoadCourse(course, scene::CourseMode::SLIDES);
     } catch (const Error& error) {
-        core::Log::PrintError(error.Message());
+        core::Log::PrintWarning(error.Message());
         _loader->RevertLoad();
         _files->CreateSomethingWrongWindow(error.Message());
     }

@@ -64,7 +64,7 @@ std::vector<MetadataPtr> ReadUnknownFiles(const QString& folder, const QSet<QStr
             if (const PresentationPtr presentation = ReadPresentation(ReadFile(path)))
                 found.push_back(EntryFor(path, QString::number(presentation->courseId)));
         } catch (const Error& error) {
-            Log::PrintError(path + ": " + error.Message());
+            Log::PrintWarning("The presentation " + path + " is left out of the list: " + error.Message());
         }
     }
     return found;
@@ -93,7 +93,7 @@ Task<> SlidesFilesRegistry::Load()
         std::erase_if(stored, [this](const MetadataPtr& entry) { return Find(entry->path) != nullptr; });
         _entries.insert(_entries.begin(), stored.begin(), stored.end());
     } catch (const Error& error) {
-        Log::PrintError(error.Message());
+        Log::PrintWarning(error.Message() + "; the list is made again from the presentations folder");
     }
     _isLoading = false;
 }
@@ -128,7 +128,8 @@ void SlidesFilesRegistry::Save() const
     try {
         FileHandler::WriteBytesFile(_paths.SlidesMetadata(), WriteJson(list));
     } catch (const Error& error) {
-        Log::PrintError("Couldn't save slides metadata: " + error.Message());
+        // The next start makes the list again from the presentations folder.
+        Log::PrintWarning("Couldn't save slides metadata: " + error.Message());
     }
 }
 
@@ -179,7 +180,7 @@ QString SlidesFilesRegistry::TryToRename(const MetadataPtr& entry, QString newNa
 
     if (QFile file(entry->path); !file.rename(newPath)) {
         const Error error("Can't rename " + entry->path + ": " + file.errorString());
-        Log::PrintError(error.Message());
+        Log::PrintWarning(error.Message());
         throw error;
     }
     entry->name = newName;
@@ -198,8 +199,7 @@ bool SlidesFilesRegistry::TryDeleteFileFromRegistry(MetadataPtr entry)
     try {
         FileHandler::DeleteFile(entry->path);
     } catch (const Error& error) {
-        Log::PrintError("Delete presentation failed - " + entry->path);
-        Log::PrintError(error.Message());
+        Log::PrintWarning("Delete presentation failed - " + entry->path + ": " + error.Message());
         return false;
     }
     std::erase(_entries, entry);

@@ -110,7 +110,7 @@ void SlidesFilesUI::CreateSomethingWrongWindow(const QString&)
 
 void SlidesFilesUI::Fail(const QString& message)
 {
-    Log::PrintError(message);
+    Log::PrintWarning(message);
     CreateSomethingWrongWindow(message);
 }
 

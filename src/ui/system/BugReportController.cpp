@@ -24,30 +24,33 @@ QString BugReportController::ScreenPath()
 
 Task<> BugReportController::Deliver(Report report, std::function<void(bool)> finished)
 {
-    bool sent = false;
+    core::MailOutcome outcome = core::MailOutcome::NotSent;
     try {
-        sent = co_await Mail(report);
+        outcome = co_await Mail(report);
     } catch (const Error& error) {
         core::Log::PrintWarning(error.Message());
     }
+    const bool sent = outcome == core::MailOutcome::Sent;
     if (sent) {
         IsEmailSent = true;
         emit Events().OnBugReportSent();
         QFile::remove(ScreenPath());
     } else {
-        emit Events().OnNoInternetConnection();
+        emit Events().OnNoInternetConnection(outcome);
     }
     finished(sent);
 }
 
-Task<bool> BugReportController::Mail(Report report)
+Task<core::MailOutcome> BugReportController::Mail(Report report)
 {
     // The address comes from the remote configuration, which a machine that was never online lacks; a missing one
     // has been logged where it was looked up.
     if (report.Receiver.isEmpty())
-        co_return false;
-    if (!core::EmailSender::IsValidEmail(report.Receiver))
-        throw Error("The address for bug reports is not valid: " + report.Receiver);
+        co_return core::MailOutcome::NoReceiver;
+    if (!core::EmailSender::IsValidEmail(report.Receiver)) {
+        core::Log::PrintWarning("The address for bug reports is not valid: " + report.Receiver);
+        co_return core::MailOutcome::NoReceiver;
+    }
     const auto writeScreenshot = [screenshot = report.Screenshot, path = ScreenPath()] {
         QBuffer png;
         if (!screenshot.save(&png, "PNG"))
@@ -58,10 +61,10 @@ Task<bool> BugReportController::Mail(Report report)
 
     const QString body = report.Message.trimmed().toHtmlEscaped().replace("\r\n", "\n").replace('\n', "<br />");
     const QStringList attachments{ScreenPath(), SystemPaths::DataRoot() + "/logs/console.log"};
-    const auto sent = std::make_shared<bool>(false);
-    const std::function<void(bool)> note = [sent](bool success) { *sent = success; };
+    const auto outcome = std::make_shared<core::MailOutcome>(core::MailOutcome::NotSent);
+    const std::function<void(core::MailOutcome)> note = [outcome](core::MailOutcome ended) { *outcome = ended; };
     co_await core::EmailSender::SendMessage(report.Title, body, report.Receiver, attachments, note);
-    co_return *sent;
+    co_return *outcome;
 }
 
 } // namespace movra::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mail/EmailSender.h"
 #include "platform/runtime/Task.h"
 
 #include <QImage>
@@ -16,8 +17,8 @@ class BugReportEvents : public QObject
 
 signals:
     void OnBugReportSent();
-    /// Raised for every report that could not be sent, whatever the reason.
-    void OnNoInternetConnection();
+    /// Raised for every report that could not be sent, with the reason.
+    void OnNoInternetConnection(movra::core::MailOutcome why);
 };
 
 /// Keeps the draft of a bug report and sends it, both beyond the life of its window.
@@ -47,7 +48,7 @@ public:
 
 private:
     Task<> Deliver(Report report, std::function<void(bool)> finished);
-    Task<bool> Mail(Report report);
+    Task<core::MailOutcome> Mail(Report report);
 };
 
 } // namespace movra::ui

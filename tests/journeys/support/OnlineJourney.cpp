@@ -2,6 +2,7 @@
 
 #include "content/analytics/IAnalyticsProvider.h"
 #include "core/config/AppData.h"
+#include "guidance/notifications/Notifications.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/controls/Toggle.h"
 
@@ -63,6 +64,15 @@ void OnlineJourney::PublishTheStandInsNews()
 {
     server.SetTitleData("global_news",
                         ParseJson(ReadFile(SourcePath("tools/stand-in/title-data.json")))["global_news"]);
+}
+
+std::shared_ptr<QStringList> OnlineJourney::RecordToasts()
+{
+    auto headers = std::make_shared<QStringList>();
+    guidance::Popup* toast = Service<guidance::Notifications>().property("popup").value<guidance::Popup*>();
+    QObject::connect(toast, &guidance::Popup::Changed, toast,
+                     [toast, headers] { headers->append(toast->property("header").toString()); });
+    return headers;
 }
 
 } // namespace movra::test

@@ -21,6 +21,8 @@ protected:
     bool ToggleShows(const QString& expected, Duration limit = 60s);
     /// The stand-in's own news feed, in place of the empty one that a journey starts with.
     void PublishTheStandInsNews();
+    /// The header of each toast that plays from now on, in turn, until the next restart.
+    std::shared_ptr<QStringList> RecordToasts();
 
     StandIn server;
 };

@@ -22,6 +22,7 @@ class Mail(Service):
         self._folder = site.state / "mail"
         self._folder.mkdir(exist_ok=True)
         self._offers_tls = True
+        self._refused = set()
         self._received = []
         logging.getLogger("mail.log").setLevel(logging.CRITICAL)
 
@@ -36,16 +37,26 @@ class Mail(Service):
                          "password": PASSWORD}}
 
     def commands(self):
-        return {"mails": lambda: list(self._received), "offer_mail_tls": self._offer_tls}
+        return {"mails": lambda: list(self._received), "offer_mail_tls": self._offer_tls,
+                "refuse_mail_to": self._refuse}
 
     def _offer_tls(self, offered):
         self._offers_tls = offered
+
+    def _refuse(self, address):
+        self._refused.add(address)
 
     def _session(self):
         # Without TLS the login is still offered, so that a client that would send it in the clear is found out.
         return SMTP(self, hostname="stand-in.test", tls_context=self.site.tls if self._offers_tls else None,
                     require_starttls=self._offers_tls, auth_require_tls=self._offers_tls,
                     authenticator=_authenticate, enable_SMTPUTF8=True)
+
+    async def handle_RCPT(self, _server, _session, envelope, address, _options):
+        if address in self._refused:
+            return "550 5.1.1 No such mailbox"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, _server, session, envelope):
         if not session.authenticated:
