@@ -67,6 +67,8 @@ TEST_F(PlaybackJourney, PlaysPausesSeeksAndEndsOnTheFirstStep)
     const qsizetype readingsBefore = readings.size();
     user().Key(Qt::Key_Home);
     EXPECT_EQ(Playback().State(), Playing);
+    // The step's voice starts once its audio is read, which a busy machine may finish a few frames later.
+    ASSERT_TRUE(RunUntil([&] { return readings.size() > readingsBefore; }));
     EXPECT_EQ(readings.size(), readingsBefore + 1);
 
     // With the interactive mode off, neither questions nor actions hold the course up.
