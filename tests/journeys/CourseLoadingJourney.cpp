@@ -165,26 +165,33 @@ TEST_F(CourseLoadingJourney, AnEscapeAtOnceAfterTheModeButtonAsksAsDuringTheLoad
 {
     Start();
     const QString question = Text(TextId::CancelLoadingQuestion);
-    user().Click(Tile(user(), "Four-stroke engine"));
-    user().Click("mode1");
-    user().Key(Qt::Key_Escape);
-    user().Find(question);
-    user().Click(Text(TextId::No));
-    WaitForCourse(Sample::Engine);
-    Advance(1s);
-    EXPECT_EQ(SceneName(), "Objects") << "the course stays, since the user chose so";
+    const auto escapeAtOnce = [&](const char* mode) {
+        user().Click(Tile(user(), "Four-stroke engine"));
+        user().Click(mode);
+        user().Key(Qt::Key_Escape);
+        user().Find(question);
+        // A sample loads in a fraction of this, long before a person answers, and must not show behind the question.
+        (void)RunUntil([] { return false; }, 3s);
+        EXPECT_TRUE(user().Sees(question)) << mode;
+        EXPECT_TRUE(user().Visible<ui::LoadingWindow>()) << mode;
+    };
 
-    user().Click("globalClose");
-    WaitForScene("Main menu");
-    user().Click(Tile(user(), "Four-stroke engine"));
-    user().Click("mode1");
-    user().Key(Qt::Key_Escape);
-    user().Find(question);
+    escapeAtOnce("createSlides");
     user().Click(Text(TextId::Yes));
     WaitForScene("Main menu");
     Advance(1s);
     EXPECT_EQ(SceneName(), "Main menu");
     EXPECT_EQ(CountLogged("Course loading canceled"), 1);
+    EXPECT_TRUE(Service<content::BooksCacheManager>().GetLastOpenedDate(Sample::Engine).startsWith("0001"))
+        << "a cancelled course was never opened";
+
+    escapeAtOnce("mode1");
+    user().Click(Text(TextId::No));
+    WaitForCourse(Sample::Engine);
+    Advance(1s);
+    EXPECT_EQ(SceneName(), "Objects") << "the course stays, since the user chose so";
+    EXPECT_FALSE(user().Sees(question));
+    EXPECT_FALSE(Service<content::BooksCacheManager>().GetLastOpenedDate(Sample::Engine).startsWith("0001"));
 }
 
 TEST_F(CourseLoadingJourney, ALoadThatEndsTakesOnlyItsOwnQuestionAway)

@@ -131,11 +131,20 @@ Task<> CourseLoader::Load(core::CoursePtr course, CancellationToken ct)
     state->CameraRoot =
         _cameraLoader.LoadCamera(*model, location && !isPlainLocation, course->backgroundLocation, isPlainLocation);
 
+    co_await WaitForAnswer(ct);
     co_await _modeStarter.LoadModeAndFeatures(state, ct);
     while (_worldView.IsCatchingUp())
         co_await NextFrame(ct);
+    co_await WaitForAnswer(ct);
     _cacheManager.SetLastOpenDate(course->id);
     emit CourseLoaded(course->id, _sceneLoader.CurrentlyOpenModeScene());
+}
+
+Task<> CourseLoader::WaitForAnswer(CancellationToken ct)
+{
+    // A course that showed while its question is open would leave when the user says yes.
+    while (_cancelDialog && !_cancelDialog->IsClosing())
+        co_await NextFrame(ct);
 }
 
 void CourseLoader::OnSceneStartLoad()
