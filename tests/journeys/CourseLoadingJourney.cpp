@@ -202,6 +202,8 @@ TEST_F(CourseLoadingJourney, ALoadThatEndsTakesOnlyItsOwnQuestionAway)
     bool wasAsked = false;
     Service<core::PreSceneClose>().Enqueue(&server, [&] { wasAsked = true; });
     Service<core::PreSceneClose>().CallTopEvent();
+    // The load waits for the answer; no asks again at the next close, after the entry queued behind it.
+    user().Click(Text(TextId::No));
 
     WaitForCourse(Sample::Water);
     EXPECT_FALSE(user().Sees(Text(TextId::CancelLoadingQuestion)));
