@@ -165,27 +165,40 @@ TEST_F(CourseLoadingJourney, AnEscapeAtOnceAfterTheModeButtonAsksAsDuringTheLoad
 {
     Start();
     const QString question = Text(TextId::CancelLoadingQuestion);
-    const auto escapeAtOnce = [&](const char* mode) {
+    // A sample loads in a fraction of this, long before a person answers or even lets go of the key.
+    const auto aWhile = [] { (void)RunUntil([] { return false; }, 3s); };
+    enum Way { Escape, EscapeHeld, CloseHeld };
+    const auto leaveAtOnce = [&](const char* mode, Way way) {
         user().Click(Tile(user(), "Four-stroke engine"));
         user().Click(mode);
-        user().Key(Qt::Key_Escape);
+        if (way == Escape) {
+            user().Key(Qt::Key_Escape);
+        } else {
+            const QPoint close = user().CentreOf(user().Find("globalClose"));
+            way == EscapeHeld ? user().KeyDown(Qt::Key_Escape) : user().Press(close);
+            aWhile();
+            EXPECT_TRUE(user().Visible<ui::LoadingWindow>()) << "the way out acts as it is let go: " << mode;
+            way == EscapeHeld ? user().KeyUp(Qt::Key_Escape) : user().Release(close);
+        }
         user().Find(question);
-        // A sample loads in a fraction of this, long before a person answers, and must not show behind the question.
-        (void)RunUntil([] { return false; }, 3s);
+        aWhile();
         EXPECT_TRUE(user().Sees(question)) << mode;
-        EXPECT_TRUE(user().Visible<ui::LoadingWindow>()) << mode;
+        EXPECT_TRUE(user().Visible<ui::LoadingWindow>()) << "the course must not show behind the question: " << mode;
     };
 
-    escapeAtOnce("createSlides");
-    user().Click(Text(TextId::Yes));
-    WaitForScene("Main menu");
-    Advance(1s);
-    EXPECT_EQ(SceneName(), "Main menu");
-    EXPECT_EQ(CountLogged("Course loading canceled"), 1);
+    for (const auto& [mode, way] : {std::pair{"createSlides", EscapeHeld}, {"mode2", CloseHeld}}) {
+        leaveAtOnce(mode, way);
+        user().Click(Text(TextId::Yes));
+        WaitForScene("Main menu");
+        Advance(1s);
+        EXPECT_EQ(SceneName(), "Main menu");
+    }
+    EXPECT_EQ(CountLogged("Course loading canceled"), 2);
+    EXPECT_EQ(CountLogged("Unloading presentation..."), 0) << "the slides never started";
     EXPECT_TRUE(Service<content::BooksCacheManager>().GetLastOpenedDate(Sample::Engine).startsWith("0001"))
         << "a cancelled course was never opened";
 
-    escapeAtOnce("mode1");
+    leaveAtOnce("mode1", Escape);
     user().Click(Text(TextId::No));
     WaitForCourse(Sample::Engine);
     Advance(1s);

@@ -142,8 +142,8 @@ Task<> CourseLoader::Load(core::CoursePtr course, CancellationToken ct)
 
 Task<> CourseLoader::WaitForAnswer(CancellationToken ct)
 {
-    // A course that showed while its question is open would leave when the user says yes.
-    while (_cancelDialog && !_cancelDialog->IsClosing())
+    // A course that showed now would leave when the user says yes, or lets go of Escape.
+    while ((_cancelDialog && !_cancelDialog->IsClosing()) || _preSceneClose.IsExitHeld())
         co_await NextFrame(ct);
 }
 
