@@ -142,7 +142,7 @@ Task<> CourseLoader::Load(core::CoursePtr course, CancellationToken ct)
 
 Task<> CourseLoader::WaitForAnswer(CancellationToken ct)
 {
-    // A course that showed now would leave when the user says yes, or lets go of Escape.
+    // A course that showed now would leave when the user says yes, or lets go of Escape or the close button.
     while ((_cancelDialog && !_cancelDialog->IsClosing()) || _preSceneClose.IsExitHeld())
         co_await NextFrame(ct);
 }
