@@ -13,9 +13,11 @@
 #include "scene/loading/ModelLoader.h"
 #include "scene/loading/TextIds.h"
 #include "scene/modes/GetActiveModeStarter.h"
+#include "scene/modes/ModeStarter.h"
 #include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "ui/global/GlobalButtons.h"
 #include "ui/loading/LoadingWindow.h"
 
 #include <QTcpServer>
@@ -205,6 +207,26 @@ TEST_F(CourseLoadingJourney, AnEscapeAtOnceAfterTheModeButtonAsksAsDuringTheLoad
     EXPECT_EQ(SceneName(), "Objects") << "the course stays, since the user chose so";
     EXPECT_FALSE(user().Sees(question));
     EXPECT_FALSE(Service<content::BooksCacheManager>().GetLastOpenedDate(Sample::Engine).startsWith("0001"));
+}
+
+TEST_F(CourseLoadingJourney, AQuestionAskedAsTheModeStartsKeepsTheCourseBack)
+{
+    Start();
+    Starter().OpenCourse(Sample::Engine);
+    user().Find<ui::LoadingWindow>();
+    // Escape or the close button let go in the frame in which the features have started, the last moment to ask.
+    QObject::connect(&Service<scene::ModeStarter>(), &scene::ModeStarter::ModeLoaded, &server,
+                     [&] { Service<ui::GlobalButtons>().Close(); });
+    user().Find(Text(TextId::CancelLoadingQuestion));
+    Advance(1s);
+    EXPECT_TRUE(user().Sees(Text(TextId::CancelLoadingQuestion))) << "the end of the load must not close it unanswered";
+    EXPECT_TRUE(user().Visible<ui::LoadingWindow>());
+
+    user().Click(Text(TextId::No));
+    WaitForCourse(Sample::Engine);
+    user().Key(Qt::Key_Escape);
+    WaitForScene("Main menu");
+    EXPECT_EQ(CountLogged("Course loading canceled"), 0) << "the course had loaded";
 }
 
 TEST_F(CourseLoadingJourney, ALoadThatEndsTakesOnlyItsOwnQuestionAway)
