@@ -13,9 +13,11 @@
 #include "scene/loading/ModelLoader.h"
 #include "scene/loading/TextIds.h"
 #include "scene/modes/GetActiveModeStarter.h"
+#include "scene/modes/ModeStarter.h"
 #include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/CourseJourney.h"
 #include "tests/journeys/support/Samples.h"
+#include "ui/global/GlobalButtons.h"
 #include "ui/loading/LoadingWindow.h"
 
 #include <QTcpServer>
@@ -165,26 +167,66 @@ TEST_F(CourseLoadingJourney, AnEscapeAtOnceAfterTheModeButtonAsksAsDuringTheLoad
 {
     Start();
     const QString question = Text(TextId::CancelLoadingQuestion);
-    user().Click(Tile(user(), "Four-stroke engine"));
-    user().Click("mode1");
-    user().Key(Qt::Key_Escape);
-    user().Find(question);
+    // A sample loads in a fraction of this, long before a person answers or even lets go of the key.
+    const auto aWhile = [] { (void)RunUntil([] { return false; }, 3s); };
+    enum Way { Escape, EscapeHeld, CloseHeld };
+    const auto leaveAtOnce = [&](const char* mode, Way way) {
+        user().Click(Tile(user(), "Four-stroke engine"));
+        user().Click(mode);
+        if (way == Escape) {
+            user().Key(Qt::Key_Escape);
+        } else {
+            const QPoint close = user().CentreOf(user().Find("globalClose"));
+            way == EscapeHeld ? user().KeyDown(Qt::Key_Escape) : user().Press(close);
+            aWhile();
+            EXPECT_TRUE(user().Visible<ui::LoadingWindow>()) << "the way out acts as it is let go: " << mode;
+            way == EscapeHeld ? user().KeyUp(Qt::Key_Escape) : user().Release(close);
+        }
+        user().Find(question);
+        aWhile();
+        EXPECT_TRUE(user().Sees(question)) << mode;
+        EXPECT_TRUE(user().Visible<ui::LoadingWindow>()) << "the course must not show behind the question: " << mode;
+    };
+
+    for (const auto& [mode, way] : {std::pair{"createSlides", EscapeHeld}, {"mode2", CloseHeld}}) {
+        leaveAtOnce(mode, way);
+        user().Click(Text(TextId::Yes));
+        WaitForScene("Main menu");
+        Advance(1s);
+        EXPECT_EQ(SceneName(), "Main menu");
+    }
+    EXPECT_EQ(CountLogged("Course loading canceled"), 2);
+    EXPECT_EQ(CountLogged("Unloading presentation..."), 0) << "the slides never started";
+    EXPECT_TRUE(Service<content::BooksCacheManager>().GetLastOpenedDate(Sample::Engine).startsWith("0001"))
+        << "a cancelled course was never opened";
+
+    leaveAtOnce("mode1", Escape);
     user().Click(Text(TextId::No));
     WaitForCourse(Sample::Engine);
     Advance(1s);
     EXPECT_EQ(SceneName(), "Objects") << "the course stays, since the user chose so";
+    EXPECT_FALSE(user().Sees(question));
+    EXPECT_FALSE(Service<content::BooksCacheManager>().GetLastOpenedDate(Sample::Engine).startsWith("0001"));
+}
 
-    user().Click("globalClose");
-    WaitForScene("Main menu");
-    user().Click(Tile(user(), "Four-stroke engine"));
-    user().Click("mode1");
-    user().Key(Qt::Key_Escape);
-    user().Find(question);
-    user().Click(Text(TextId::Yes));
-    WaitForScene("Main menu");
+TEST_F(CourseLoadingJourney, AQuestionAskedAsTheModeStartsKeepsTheCourseBack)
+{
+    Start();
+    Starter().OpenCourse(Sample::Engine);
+    user().Find<ui::LoadingWindow>();
+    // Escape or the close button let go in the frame in which the features have started, the last moment to ask.
+    QObject::connect(&Service<scene::ModeStarter>(), &scene::ModeStarter::ModeLoaded, &server,
+                     [&] { Service<ui::GlobalButtons>().Close(); });
+    user().Find(Text(TextId::CancelLoadingQuestion));
     Advance(1s);
-    EXPECT_EQ(SceneName(), "Main menu");
-    EXPECT_EQ(CountLogged("Course loading canceled"), 1);
+    EXPECT_TRUE(user().Sees(Text(TextId::CancelLoadingQuestion))) << "the end of the load must not close it unanswered";
+    EXPECT_TRUE(user().Visible<ui::LoadingWindow>());
+
+    user().Click(Text(TextId::No));
+    WaitForCourse(Sample::Engine);
+    user().Key(Qt::Key_Escape);
+    WaitForScene("Main menu");
+    EXPECT_EQ(CountLogged("Course loading canceled"), 0) << "the course had loaded";
 }
 
 TEST_F(CourseLoadingJourney, ALoadThatEndsTakesOnlyItsOwnQuestionAway)
@@ -195,6 +237,8 @@ TEST_F(CourseLoadingJourney, ALoadThatEndsTakesOnlyItsOwnQuestionAway)
     bool wasAsked = false;
     Service<core::PreSceneClose>().Enqueue(&server, [&] { wasAsked = true; });
     Service<core::PreSceneClose>().CallTopEvent();
+    // The load waits for the answer; no asks again at the next close, after the entry queued behind it.
+    user().Click(Text(TextId::No));
 
     WaitForCourse(Sample::Water);
     EXPECT_FALSE(user().Sees(Text(TextId::CancelLoadingQuestion)));

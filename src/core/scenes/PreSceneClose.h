@@ -28,6 +28,11 @@ public:
     /// What an interceptor calls once the user has chosen to leave: asks the next one, or goes.
     void ContinueLeaving();
 
+    /// Whether a way out that acts as it is let go (Escape, the close button) is held down. An interceptor that is
+    /// about to let go waits for it, since the way out would otherwise find nobody to ask.
+    bool IsExitHeld() const { return _isExitHeld; }
+    void SetExitHeld(bool isHeld) { _isExitHeld = isHeld; }
+
 private:
     struct Entry
     {
@@ -39,6 +44,7 @@ private:
 
     std::vector<Entry> _entries;
     std::function<void()> _destination;
+    bool _isExitHeld = false;
 };
 
 } // namespace movra::core

@@ -131,11 +131,20 @@ Task<> CourseLoader::Load(core::CoursePtr course, CancellationToken ct)
     state->CameraRoot =
         _cameraLoader.LoadCamera(*model, location && !isPlainLocation, course->backgroundLocation, isPlainLocation);
 
+    co_await WaitForAnswer(ct);
     co_await _modeStarter.LoadModeAndFeatures(state, ct);
     while (_worldView.IsCatchingUp())
         co_await NextFrame(ct);
+    co_await WaitForAnswer(ct);
     _cacheManager.SetLastOpenDate(course->id);
     emit CourseLoaded(course->id, _sceneLoader.CurrentlyOpenModeScene());
+}
+
+Task<> CourseLoader::WaitForAnswer(CancellationToken ct)
+{
+    // A course that showed now would leave when the user says yes, or lets go of Escape or the close button.
+    while ((_cancelDialog && !_cancelDialog->IsClosing()) || _preSceneClose.IsExitHeld())
+        co_await NextFrame(ct);
 }
 
 void CourseLoader::OnSceneStartLoad()

@@ -36,7 +36,8 @@ class ModelLoader;
 class ModeStarter;
 
 /// Loads the requested course into its mode scene: location, model, texts, camera, mode.
-/// A load that fails or is cancelled returns to the main menu; one whose scene is left just ends.
+/// A load that fails or is cancelled returns to the main menu; one whose scene is left just ends. A course whose
+/// question about cancelling is open, or about to be asked, shows only once the user has said no.
 class CourseLoader : public QObject
 {
     Q_OBJECT
@@ -57,6 +58,8 @@ signals:
 private:
     Task<> Run(core::CoursePtr course);
     Task<> Load(core::CoursePtr course, CancellationToken ct);
+    /// Until the user has answered the question about cancelling, and let go of a way out that would ask it.
+    Task<> WaitForAnswer(CancellationToken ct);
     void OnSceneStartLoad();
     void AskBeforeClosing();
     void ShowCancelDialog();

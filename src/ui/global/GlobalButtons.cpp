@@ -70,6 +70,8 @@ void GlobalButtons::Tick()
         _isEscapeForWindow = _escapeWindow != nullptr;
     }
     _wasPopupFocused = IsPopupFocused();
+    const bool isEscapeHeld = Input::GetKey(Qt::Key_Escape) && !_isEscapeForPopup && !_isEscapeForWindow;
+    _preSceneClose.SetExitHeld(isEscapeHeld || _isClosePressed);
     if (!Input::GetKeyUp(Qt::Key_Escape) || _isEscapeForPopup)
         return;
     if (!std::exchange(_isEscapeForWindow, false))

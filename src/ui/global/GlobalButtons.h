@@ -36,6 +36,8 @@ public:
 
     /// Watches the Escape key.
     void Tick();
+    /// The close button is held down, and leaves as it is let go.
+    void SetClosePressed(bool isPressed) { _isClosePressed = isPressed; }
 
 signals:
     void BackAvailableChanged();
@@ -55,6 +57,7 @@ private:
     bool _wasPopupFocused = false;
     bool _isEscapeForPopup = false;
     bool _isEscapeForWindow = false;
+    bool _isClosePressed = false;
     QPointer<WindowBase> _escapeWindow;
 };
 

@@ -14,6 +14,7 @@ void GlobalButtonsView::Awake()
     connect(_globalButtons, &GlobalButtons::BackAvailableChanged, this, showBack);
     connect(_back, &Button::Clicked, _globalButtons, &GlobalButtons::BackRequested);
     connect(_close, &Button::Clicked, _globalButtons, &GlobalButtons::Close);
+    connect(_close, &Button::StateChanged, this, [this] { _globalButtons->SetClosePressed(_close->IsPressed()); });
 }
 
 GlobalButtonLook::GlobalButtonLook() : _isPush(GlobalButtonsConfig::GetInstance().Type == core::ButtonType::Push) {}
