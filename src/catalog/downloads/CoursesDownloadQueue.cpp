@@ -244,6 +244,8 @@ Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, Cancellation
     Log::Print("Downloading course - " + course->id);
     if (const QString reason = _status.UnavailableReason(*course); !reason.isEmpty()) {
         Refuse(*course, reason);
+        // Each refused course takes a frame of its own, so that a store that lacks many keeps the window drawing.
+        co_await NextFrame();
         co_return;
     }
 
