@@ -2,6 +2,7 @@
 #include "core/log/Log.h"
 #include "core/mail/EmailSender.h"
 #include "platform/system/Installation.h"
+#include "tests/core/support/ConsoleMark.h"
 #include "tests/core/support/CoreTest.h"
 #include "tests/platform/support/StandIn.h"
 
@@ -73,6 +74,7 @@ TEST(MailTest, AnAddressThatTheServerRefusesIsToldApartFromAMailThatDidNotLeave)
     Console console;
     Log::Init(&console);
     const auto detach = qScopeGuard([] { Log::Shutdown(); });
+    const test::ConsoleMark mark(console);
     StandIn standIn;
     standIn.Command("refuse_mail_to", {{"address", "nobody@school.test"}});
     QList<MailOutcome> outcomes;
@@ -83,10 +85,10 @@ TEST(MailTest, AnAddressThatTheServerRefusesIsToldApartFromAMailThatDidNotLeave)
     Await(EmailSender::SendMessage("Title", "Text", "ada@school.test", {}, note));
     EXPECT_EQ(outcomes, (QList{MailOutcome::Refused, MailOutcome::Sent, MailOutcome::NotSent}));
     // Each caller tells of a mail that did not leave, so the log keeps it as a warning.
-    const auto& messages = console.AllMessages();
-    EXPECT_EQ(std::ranges::count_if(messages, [](const Message& m) { return m.SMessage.startsWith("Email error: "); }),
-              2);
-    EXPECT_EQ(std::ranges::count_if(messages, [](const Message& m) { return m.Type != MessageType::Info; }), 2);
+    const QStringList said = mark.AboveInformation();
+    ASSERT_EQ(said.size(), 2) << qPrintable(said.join('\n'));
+    for (const QString& line : said)
+        EXPECT_TRUE(line.startsWith("Warning: Email error: ")) << qPrintable(line);
 }
 
 } // namespace movra::core

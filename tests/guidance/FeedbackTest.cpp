@@ -192,7 +192,7 @@ TEST_F(FeedbackTest, WordsWithoutAnAddressToGoToAreOneWarningThatNamesWhyAndAreT
         user.Click("sendButton");
         EXPECT_TRUE(RunUntil([&] { return failed.size() == 1; }));
         user.WaitUntilGone("feedback");
-        EXPECT_EQ(mark.AboveInformation(), QStringList{warning});
+        EXPECT_EQ(mark.AboveInformation(), QStringList{QString("Warning: ") + warning});
         EXPECT_EQ(failed.size(), 1);
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/runtime/Ownership.h"
 #include "slides/files/SlidesFilesRegistry.h"
 #include "slides/files/SlidesLoader.h"
+#include "tests/core/support/ConsoleMark.h"
 #include "tests/ui/support/InterfaceFixture.h"
 #include "ui/controls/Toggle.h"
 #include "ui/highlight/UIHighlight.h"
@@ -125,15 +126,13 @@ TEST_F(TutorialsTest, AProgressThatCannotBeWrittenIsAWarningAndIsWrittenWithTheN
     core::Log::Init(&console);
     const auto detach = qScopeGuard([] { core::Log::Shutdown(); });
     QDir().mkpath(directoryPath.TutorialsProgress());
+    const test::ConsoleMark mark(console);
     service.StartTutorial("Intro", {});
     service.SetTutorialFinished();
-    ASSERT_TRUE(RunUntil([] { return CountLogged("Tutorials progress is not saved!") == 1; }));
-    QList<core::MessageType> levels;
-    for (const core::Message& message : console.AllMessages()) {
-        if (message.Type != core::MessageType::Info)
-            levels << message.Type;
-    }
-    EXPECT_EQ(levels, QList{core::MessageType::Warning});
+    ASSERT_TRUE(RunUntil([] { return CountLogged("Tutorials progress is not saved: ") == 1; }));
+    const QStringList said = mark.AboveInformation();
+    ASSERT_EQ(said.size(), 1) << qPrintable(said.join('\n'));
+    EXPECT_TRUE(said[0].startsWith("Warning: Tutorials progress is not saved: ")) << qPrintable(said[0]);
 
     QDir(directoryPath.TutorialsProgress()).removeRecursively();
     service.StartTutorial("Offline", {});

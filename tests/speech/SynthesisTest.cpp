@@ -111,7 +111,7 @@ TEST_F(Synthesis, AFailingServicePoisonsNoCacheAndLeaksNoKey)
             Await(Say("Hello"));
             const QStringList said = mark.AboveInformation();
             ASSERT_EQ(said.size(), 1) << code << ' ' << fault << ": " << qPrintable(said.join('\n'));
-            EXPECT_TRUE(said[0].startsWith("No speech for \"Hello\"")) << code << ' ' << fault;
+            EXPECT_TRUE(said[0].startsWith("Warning: No speech for \"Hello\"")) << code << ' ' << fault;
             server.ClearFaults();
         }
     }

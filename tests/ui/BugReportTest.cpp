@@ -149,7 +149,7 @@ TEST_F(BugReportRendering, AMailWithoutAReceiverFailsAndCanBeTriedAgain)
         ASSERT_TRUE(RunUntil([&] { return failed.size() == tried; }));
         EXPECT_TRUE(static_cast<Button*>(user.Find("sendButton"))->IsInteractable());
         EXPECT_EQ(sent.size(), 0);
-        EXPECT_EQ(mark.AboveInformation(), QStringList{warning});
+        EXPECT_EQ(mark.AboveInformation(), QStringList{"Warning: " + warning});
         Windows().CloseAllActiveWindows();
         user.WaitUntilGone("message");
     }

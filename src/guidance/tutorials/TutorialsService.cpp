@@ -43,8 +43,7 @@ Task<> TutorialsService::SaveTutorialsProgress()
         co_await FileHandler::WriteTextFileAsync(_directoryPath.TutorialsProgress(), WriteJson(_tutorialsProgress));
     } catch (const std::exception& failure) {
         // What is in memory is written again with the next change.
-        Log::PrintWarning(failure.what());
-        Log::Print("Tutorials progress is not saved!");
+        Log::PrintWarning(QString("Tutorials progress is not saved: ") + failure.what());
     }
 }
 

@@ -11,8 +11,12 @@ QStringList ConsoleMark::AboveInformation() const
     QStringList said;
     const auto& messages = _console.AllMessages();
     for (auto message = messages.begin() + qsizetype(_mark); message != messages.end(); ++message) {
-        if (message->Type != core::MessageType::Info)
-            said << message->SMessage;
+        using core::MessageType;
+        if (message->Type != MessageType::Info)
+            said << (message->Type == MessageType::Warning ? "Warning: "
+                     : message->Type == MessageType::Error ? "Error: "
+                                                           : "Command: ")
+                        + message->SMessage;
     }
     return said;
 }

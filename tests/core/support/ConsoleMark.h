@@ -14,7 +14,8 @@ class ConsoleMark
 public:
     explicit ConsoleMark(const core::Console& console);
 
-    /// The texts since the mark of every message that is more than information, oldest first.
+    /// Every message since the mark that is more than information, oldest first, as its level and text:
+    /// "Warning: …", "Error: …" or "Command: …", so that a check also sees a handled failure that is logged as an error.
     QStringList AboveInformation() const;
 
 private:
