@@ -6,6 +6,7 @@
 #include "core/config/AppData.h"
 #include "platform/system/Files.h"
 #include "scene/loading/ContentStatusService.h"
+#include "scene/loading/ModelLoader.h"
 #include "tests/journeys/support/Catalogue.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
@@ -649,6 +650,28 @@ TEST_F(DownloadJourney, ACourseThatNoCatalogKnowsIsNamedAndNeverLooksDownloaded)
     ClickDownload("Phases of the Moon");
     user().Find("This course cannot be downloaded");
     EXPECT_THAT(user().VisibleText().toStdString(), testing::HasSubstr("No catalog knows the key space"));
+    EXPECT_EQ(LoggedErrors(), QStringList());
+}
+
+TEST_F(DownloadJourney, CoursesThatNoCatalogKnowsAreGivenUpInOneRunAndNamedInOneMessage)
+{
+    // Refused as each starts, they end at once: the queue still makes one run of them and keeps the window drawing.
+    for (const QString& id : LISTED)
+        RemoveFromCatalogs(scene::ModelLoader::BundleKey(id));
+    Start();
+    user().Click("downloads");
+    user().Click("downloadAll");
+    user().Find("Some courses were not downloaded");
+    EXPECT_EQ(user().FindAll("OK").size(), 1);
+    const QString text = user().VisibleText();
+    for (const QString& id : LISTED)
+        EXPECT_TRUE(text.contains(Course(id)->GetName())) << text.toStdString();
+    EXPECT_EQ(CountLogged("Starting download queue"), 1);
+    Advance(0.5);
+    user().Screenshot("downloads-unknown-keys");
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+    ExpectEveryCourseBut(LISTED);
     EXPECT_EQ(LoggedErrors(), QStringList());
 }
 

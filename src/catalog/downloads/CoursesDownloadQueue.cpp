@@ -152,6 +152,12 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
     // Every course, and every round after a pause, starts again from the shortest wait and a clean count.
     core::CoursePtr retried;
     while (!_pending.empty()) {
+        // Each course starts on a frame of its own, so that the courses added with it are queued first, and many
+        // that end at once, as those that a store lacks do, make one run and keep the window drawing.
+        co_await NextFrame();
+        ct.ThrowIfCancelled();
+        if (_pending.empty())
+            break;
         const core::CoursePtr course = _current = _pending.front();
         if (course != std::exchange(retried, nullptr)) {
             _failuresOnline = 0;
@@ -244,8 +250,6 @@ Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, Cancellation
     Log::Print("Downloading course - " + course->id);
     if (const QString reason = _status.UnavailableReason(*course); !reason.isEmpty()) {
         Refuse(*course, reason);
-        // Each refused course takes a frame of its own, so that a store that lacks many keeps the window drawing.
-        co_await NextFrame();
         co_return;
     }
 
