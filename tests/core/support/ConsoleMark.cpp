@@ -1,6 +1,7 @@
 #include "tests/core/support/ConsoleMark.h"
 
 #include "core/console/Console.h"
+#include "core/log/Message.h"
 
 namespace movra::test {
 
@@ -11,12 +12,8 @@ QStringList ConsoleMark::AboveInformation() const
     QStringList said;
     const auto& messages = _console.AllMessages();
     for (auto message = messages.begin() + qsizetype(_mark); message != messages.end(); ++message) {
-        using core::MessageType;
-        if (message->Type != MessageType::Info)
-            said << (message->Type == MessageType::Warning ? "Warning: "
-                     : message->Type == MessageType::Error ? "Error: "
-                                                           : "Command: ")
-                        + message->SMessage;
+        if (message->Type != core::MessageType::Info)
+            said << core::NameOf(message->Type) + ": " + message->SMessage;
     }
     return said;
 }

@@ -15,7 +15,8 @@ public:
     explicit ConsoleMark(const core::Console& console);
 
     /// Every message since the mark that is more than information, oldest first, as its level and text:
-    /// "Warning: …", "Error: …" or "Command: …", so that a check also sees a handled failure that is logged as an error.
+    /// "Warning: …", "Error: …" or "Command: …", so that a check also sees a handled failure that is logged as an
+    /// error.
     QStringList AboveInformation() const;
 
 private:
