@@ -22,6 +22,14 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed)
 if(MOVRA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # A report names functions and lines only through a symbolizer: the compiler's own, which reads the debugging
+    # information that it writes, whatever else is on the path.
+    file(REAL_PATH "${CMAKE_CXX_COMPILER}" compiler)
+    get_filename_component(compiler_folder "${compiler}" DIRECTORY)
+    find_program(MOVRA_SYMBOLIZER llvm-symbolizer PATHS "${compiler_folder}" NO_DEFAULT_PATH)
+    if(NOT MOVRA_SYMBOLIZER)
+        message(FATAL_ERROR "The sanitizer build needs llvm-symbolizer in ${compiler_folder}: install scripts/packages.txt")
+    endif()
 endif()
 
 find_program(MOVRA_CCACHE ccache)

@@ -4,6 +4,7 @@
 #include "tests/platform/support/Time.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QNetworkReply>
 
 #include <gmock/gmock.h>
@@ -72,6 +73,40 @@ TEST_F(HttpClientTest, ADownloadThatDoesNotCompleteFailsAndLeavesNoFile)
     HttpClient::DownloadToFile(Request("/ping"), path).Reset();
     Frames(2);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+/// The threads of this process whose name begins with `name`.
+int ThreadsNamed(const QByteArray& name)
+{
+    int count = 0;
+    for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm("/proc/self/task/" + thread + "/comm");
+        count += comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith(name) ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(HttpClientTest, TheNetworkEndsWithItsTransfersAndItsThreadBeforeTheProgramGoesOn)
+{
+    // A program that went on to its end while the network thread still ran its exit handlers freed OpenSSL's state of
+    // that thread twice, or lost it. One round rarely shows it, so there are several.
+    server.Fault("/ping", "stall");
+    const QString path = TempPath("file");
+    for (int round = 1; round <= 10; ++round) {
+        Task<HttpResponse> stalled = HttpClient::Send(Request("/ping"));
+        Task<> download = HttpClient::DownloadToFile(Request("/ping"), path);
+        ASSERT_TRUE(RunUntil([&] { return server.Requests("/ping 0").size() == 2 * round; }));
+        ASSERT_EQ(ThreadsNamed("QNetworkAccessM"), 1);
+
+        HttpClient::Shutdown();
+        EXPECT_EQ(ThreadsNamed("QNetworkAccessM"), 0) << "round " << round;
+        ASSERT_TRUE(RunUntil([&] { return stalled.IsDone() && download.IsDone(); }));
+        EXPECT_THROW(stalled.Result(), OperationCancelled);
+        EXPECT_THROW(download.Result(), OperationCancelled);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    server.ClearFaults();
+    EXPECT_EQ(Await(HttpClient::Get(Request("/ping").url)), "ok");
 }
 
 /// Counts what the main loop hands a reply from the network thread, and can stop the request just before the n-th of

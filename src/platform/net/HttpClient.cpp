@@ -5,27 +5,67 @@
 #include "platform/system/Installation.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSslConfiguration>
+#include <QThread>
 
 namespace movra {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr qint64 STREAM_BUFFER_SIZE = 4 << 20;
+
+QPointer<QNetworkAccessManager>& NetworkSlot()
+{
+    static QPointer<QNetworkAccessManager> network;
+    return network;
+}
 
 QNetworkAccessManager& Network()
 {
-    static QPointer<QNetworkAccessManager> network;
+    QPointer<QNetworkAccessManager>& network = NetworkSlot();
     if (!network) {
         network = new QNetworkAccessManager;
         // As the application's child it would go too late: closing a TLS connection needs the application.
-        qAddPostRoutine([] { delete network; });
+        [[maybe_unused]] static const bool isEndedWithTheApplication = [] {
+            qAddPostRoutine(&HttpClient::Shutdown);
+            return true;
+        }();
     }
     return *network;
+}
+
+/// The system's ids of the threads that Qt's network runs its transfers on.
+QStringList NetworkThreads()
+{
+    QStringList threads;
+#ifdef Q_OS_LINUX
+    for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name("/proc/self/task/" + thread + "/comm");
+        // The system keeps the first 15 bytes of the name "QNetworkAccessManager thread".
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("QNetworkAccessM"))
+            threads.append(thread);
+    }
+#endif
+    return threads;
+}
+
+/// Qt's threads are detached, so that waiting for one ends before it has run its exit handlers, among them OpenSSL's
+/// freeing of what it keeps for the thread. A process that ends meanwhile frees that twice or finds it lost.
+void WaitUntilEnded(const QStringList& threads)
+{
+    const QDeadlineTimer limit(5s);
+    for (const QString& thread : threads) {
+        while (QFileInfo::exists("/proc/self/task/" + thread) && !limit.hasExpired())
+            QThread::usleep(500);
+    }
 }
 
 QNetworkRequest ToQt(const HttpRequest& request)
@@ -110,6 +150,17 @@ private:
 };
 
 } // namespace
+
+void HttpClient::Shutdown()
+{
+    QPointer<QNetworkAccessManager>& network = NetworkSlot();
+    if (!network)
+        return;
+    const QStringList threads = NetworkThreads();
+    // The manager deletes its replies, and waits for its thread to leave its event loop.
+    delete network.data();
+    WaitUntilEnded(threads);
+}
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken ct)
 {

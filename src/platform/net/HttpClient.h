@@ -25,6 +25,10 @@ public:
     /// Streams the body of a successful answer into a file, creating its folder. Fails with NetworkError, HttpError or,
     /// when the file cannot be written, Error. Unless it completes, no file is left at `path`.
     static Task<> DownloadToFile(HttpRequest request, QString path, Progress progress = {}, CancellationToken ct = {});
+
+    /// Stops every transfer under way, which then ends as cancelled, and ends Qt's network with its thread before it
+    /// returns. The next request starts them again. Runs as the application ends.
+    static void Shutdown();
 };
 
 } // namespace movra
