@@ -1,3 +1,5 @@
+#include "classroom/admission/TextIds.h"
+#include "core/texts/TextFieldData.h"
 #include "tests/classroom/support/ClassroomFixture.h"
 #include "tests/classroom/support/MadeUpResults.h"
 #include "ui/util/Engagements.h"
@@ -248,6 +250,43 @@ TEST_F(HostQuiz, TheConsoleSimulatesAClass)
     Run("connector_proxy_off");
     quiz->Begin();
     EXPECT_EQ(TextOf("studentCode").size(), 3);
+}
+
+TEST_F(HostQuiz, ARealDeviceIsNeverInASimulatedClassAndIsToldWhy)
+{
+    // One that joined the real class before is let go, since the real classroom would go on asking it.
+    OpenLobby();
+    const Peer& early = AddStudent("Ann");
+    const QString realCode = TextOf("studentCode");
+    user.Click("leaveLobby");
+    Run("connector_proxy_on");
+    EXPECT_TRUE(RunUntil([&] { return !early.isConnected; }));
+
+    quiz->Begin();
+    Frames(2);
+    ASSERT_EQ(TextOf("studentCode"), "1234");
+    for (const QString& code : {realCode, QString("1234")}) {
+        const NetworkMessage answer = peers.emplace_back().EnterCode(code);
+        const auto* verdict = answer.As<DeviceAuthorizationRequestMessage>();
+        EXPECT_EQ(verdict->RequestType, AuthRequestType::NotifyError) << qPrintable(code);
+        EXPECT_EQ(verdict->Message, core::TextFieldData::GetText(TextId::SimulatedClass)) << qPrintable(code);
+        peers.back().Send(NameChangeRequestMessage{"Eve"});
+    }
+    Run("connect_student", "Bea");
+    StartTest();
+    Run("student_answer", "Bea 0");
+    EXPECT_EQ(TextOf("answeredCount"), "1 / 1");
+    for (Peer& refused : peers | std::views::drop(1)) {
+        refused.Sync();
+        EXPECT_EQ(refused.Count<StartCountDownMessage>() + refused.Count<QuizQuestionMessage>(), 0);
+    }
+
+    Run("disconnect_student", "Bea");
+    user.Click("endQuiz");
+    Run("connector_proxy_off");
+    quiz->Begin();
+    Frames(2);
+    EXPECT_NO_THROW(AddStudent("Cid"));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "classroom/admission/Connector.h"
+#include "classroom/admission/TextIds.h"
 #include "classroom/discovery/Broadcaster.h"
 #include "classroom/join/JoinApp.h"
 #include "classroom/transport/ServerBehavior.h"
+#include "core/texts/TextFieldData.h"
 #include "platform/runtime/Ownership.h"
 #include "tests/classroom/support/Peer.h"
 #include "tests/ui/support/InterfaceFixture.h"
@@ -133,6 +135,22 @@ TEST_F(JoinAppJourney, ACodeThatGetsNoReplyCanBeSentAgain)
 
     host.EnableNewConnections();
     user.Click("sendCode");
+    user.Find("nameField");
+}
+
+TEST_F(JoinAppJourney, AHostThatRefusesTheDeviceIsHeardOut)
+{
+    const QString reason = core::TextFieldData::GetText(TextId::SimulatedClass);
+    host.EnableNewConnections();
+    host.RefuseAll(reason);
+    user.Find("codeField");
+    EnterCode(host.GetStudentCode(false));
+    user.Find(reason);
+    EXPECT_FALSE(user.Sees("Неверный код"));
+    user.Screenshot("join-refused");
+
+    host.RefuseAll({});
+    EnterCode(host.GetStudentCode(false));
     user.Find("nameField");
 }
 

@@ -56,10 +56,12 @@ TEST(MailTest, NothingIsSentWithoutTlsATrustedCertificateAndALogin)
 {
     StandIn standIn;
     Installation& installation = Installation::Current();
-    for (const auto& [key, wrong] : {std::pair{"mail.password", "wrong-password"}, {"caFile", ""}, {"mail.host", ""}}) {
+    for (const auto& [key, wrong, told] : {std::tuple{"mail.password", "wrong-password", MailOutcome::LoginRefused},
+                                           {"caFile", "", MailOutcome::NotSent},
+                                           {"mail.host", "", MailOutcome::NotSent}}) {
         const QString right = installation.Text(key);
         installation.Set(key, wrong);
-        EXPECT_EQ(Send(), QList{MailOutcome::NotSent}) << key;
+        EXPECT_EQ(Send(), QList{told}) << key;
         installation.Set(key, right);
     }
     standIn.Command("offer_mail_tls", {{"offered", false}});
@@ -69,26 +71,47 @@ TEST(MailTest, NothingIsSentWithoutTlsATrustedCertificateAndALogin)
     EXPECT_EQ(CountLogged("-password"), 0);
 }
 
-TEST(MailTest, AnAddressThatTheServerRefusesIsToldApartFromAMailThatDidNotLeave)
+TEST(MailTest, WhatTheServerRefusedIsToldApartFromAMailThatDidNotLeave)
 {
     Console console;
     Log::Init(&console);
     const auto detach = qScopeGuard([] { Log::Shutdown(); });
     const test::ConsoleMark mark(console);
-    StandIn standIn;
-    standIn.Command("refuse_mail_to", {{"address", "nobody@school.test"}});
-    QList<MailOutcome> outcomes;
-    const std::function<void(MailOutcome)> note = [&](MailOutcome outcome) { outcomes << outcome; };
-    for (const char* receiver : {"nobody@school.test", "ada@school.test"})
-        Await(EmailSender::SendMessage("Title", "Text", receiver, {}, note));
-    standIn.Stop();
-    Await(EmailSender::SendMessage("Title", "Text", "ada@school.test", {}, note));
-    EXPECT_EQ(outcomes, (QList{MailOutcome::Refused, MailOutcome::Sent, MailOutcome::NotSent}));
+    // Each server refuses one step, by its reply to that command alone, whatever the text of the refusal.
+    const auto refuse = [](StandIn& standIn, const char* command) {
+        if (QString(command) == "RCPT")
+            standIn.Command("refuse_mail_to", {{"address", "ada@school.test"}});
+        else if (command[0])
+            standIn.Command("refuse_mail_at", {{"step", command}});
+    };
+    const std::tuple<const char*, const char*, MailOutcome> cases[] = {
+        {"", "", MailOutcome::Sent},
+        {"MAIL", "the sender's address", MailOutcome::SenderRefused},
+        {"RCPT", "the receiver's address", MailOutcome::Refused},
+        {"DATA", "the message", MailOutcome::MessageRefused},
+        {"AUTH", "the login", MailOutcome::LoginRefused},
+    };
+    QStringList expected;
+    for (const auto& [command, refused, told] : cases) {
+        SCOPED_TRACE(command);
+        StandIn standIn;
+        refuse(standIn, command);
+        if (QString(command) == "AUTH")
+            Installation::Current().Set("mail.password", "wrong-password");
+        EXPECT_EQ(Send(), QList{told});
+        EXPECT_EQ(standIn.Mails().size(), told == MailOutcome::Sent ? 1u : 0u);
+        if (refused[0])
+            expected << QString("Warning: Email error: the server refused %1 (").arg(refused);
+    }
+    StandIn stopped;
+    stopped.Stop();
+    EXPECT_EQ(Send(), QList{MailOutcome::NotSent});
+    expected << "Warning: Email error: ";
     // Each caller tells of a mail that did not leave, so the log keeps it as a warning.
     const QStringList said = mark.AboveInformation();
-    ASSERT_EQ(said.size(), 2) << qPrintable(said.join('\n'));
-    for (const QString& line : said)
-        EXPECT_TRUE(line.startsWith("Warning: Email error: ")) << qPrintable(line);
+    ASSERT_EQ(said.size(), expected.size()) << qPrintable(said.join('\n'));
+    for (qsizetype at = 0; at < said.size(); ++at)
+        EXPECT_TRUE(said[at].startsWith(expected[at])) << qPrintable(said[at]);
 }
 
 } // namespace movra::core

@@ -169,17 +169,17 @@ TEST_F(FeedbackTest, WhatCannotBeSentReachesTheLog)
 
 TEST_F(FeedbackTest, WordsWithoutAnAddressToGoToAreOneWarningThatNamesWhyAndAreToldOf)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::tuple<const char*, const char*, core::MailOutcome> cases[] = {
         {R"([{"Name": "bug_report", "Value": "bugs@example.org"}])",
-         "The remote configuration has no e-mail address named rate_feedback"},
+         "The remote configuration has no e-mail address named rate_feedback", core::MailOutcome::NoReceiver},
         {R"([{"Name": "rate_feedback", "Value": "ratings at example.org"}])",
-         "The address for feedback is not valid: ratings at example.org"},
+         "The address for feedback is not valid: ratings at example.org", core::MailOutcome::ReceiverNotValid},
     };
     // What the console shows is what the log files hold.
     core::Console console;
     core::Log::Init(&console);
     const auto detach = qScopeGuard([] { core::Log::Shutdown(); });
-    for (const auto& [emails, warning] : cases) {
+    for (const auto& [emails, warning, why] : cases) {
         SCOPED_TRACE(warning);
         titleData.entries["emails"] = emails;
         context.Get<ui::EmailProvider>().Initialize();
@@ -193,7 +193,8 @@ TEST_F(FeedbackTest, WordsWithoutAnAddressToGoToAreOneWarningThatNamesWhyAndAreT
         EXPECT_TRUE(RunUntil([&] { return failed.size() == 1; }));
         user.WaitUntilGone("feedback");
         EXPECT_EQ(mark.AboveInformation(), QStringList{QString("Warning: ") + warning});
-        EXPECT_EQ(failed.size(), 1);
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_EQ(failed.first().first().value<core::MailOutcome>(), why);
     }
 }
 

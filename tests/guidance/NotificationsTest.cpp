@@ -59,27 +59,39 @@ TEST_F(NotificationsTest, CommonEventsBecomeToasts)
     emit exercises::Trial::Events().OnEnd(nullptr);
     emit exercises::QuizTest::Events().OnSingleQuestionEnd();
     emit exercises::QuizTest::Events().OnMultiQuestionEnd();
-    for (const auto why : {core::MailOutcome::NotSent, core::MailOutcome::NoReceiver, core::MailOutcome::Refused})
+    using core::MailOutcome;
+    const MailOutcome notMailed[] = {
+        MailOutcome::NotSent,       MailOutcome::NoReceiver,   MailOutcome::ReceiverNotValid, MailOutcome::Refused,
+        MailOutcome::SenderRefused, MailOutcome::LoginRefused, MailOutcome::MessageRefused};
+    for (const auto why : notMailed)
         emit ui::BugReportController::Events().OnNoInternetConnection(why);
     emit ui::BugReportController::Events().OnBugReportSent();
     emit classroom::ResultsEvents::Instance().OnEmailSent();
     emit slides::SlidesLoader::Events().OnSlidesSave();
     emit catalog::CatalogEvents::Instance().FavoritesIntegrated();
     emit DataSender::Events().OnMailSent();
-    for (const auto why : {core::MailOutcome::NotSent, core::MailOutcome::NoReceiver, core::MailOutcome::Refused})
+    for (const auto why : notMailed)
         emit DataSender::Events().OnMailFailed(why);
-    emit exercises::PdfTrialListener::Events().OnMailFailed("/home/ann", core::MailOutcome::Refused);
-    for (const auto why : {core::MailOutcome::NotSent, core::MailOutcome::Refused})
+    emit exercises::PdfTrialListener::Events().OnMailFailed("/home/ann", MailOutcome::Refused);
+    emit exercises::PdfTrialListener::Events().OnMailFailed("/home/ann", MailOutcome::LoginRefused);
+    for (const auto why : {MailOutcome::NotSent, MailOutcome::Refused})
         emit classroom::ResultsEvents::Instance().OnEmailNotKept(why);
 
     QStringList expected;
-    // A mail that did not leave says why: no connection, no address, or an address that the server refused.
-    for (const int id : {5043, 5044, 5044, 5120, 9762, 9763, 5119, 5079, 5530, 5581, 5572})
+    // A mail that did not leave says why: no connection, no address or none that is valid, or what the server refused.
+    for (const int id : {5043, 5044, 5044, 5120, 9762, 10240, 9763, 10242, 10243, 10244, 5119, 5079, 5530, 5581, 5572})
         expected.append(core::TextFieldData::GetText(id));
-    for (const auto& [header, content] : {std::pair{5120, 10162}, {10162, 9761}, {10162, 9760}})
+    for (const auto& [header, content] : {std::pair{5120, 10162},
+                                          {10162, 9761},
+                                          {10162, 10241},
+                                          {10162, 9760},
+                                          {10162, 10242},
+                                          {10162, 10243},
+                                          {10162, 10244}})
         expected.append(core::TextFieldData::GetText(header) + ' ' + core::TextFieldData::GetText(content));
-    expected.append(core::TextFieldData::GetText(9764) + ' '
-                    + core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", "/home/ann"));
+    for (const int header : {9764, 10243})
+        expected.append(core::TextFieldData::GetText(header) + ' '
+                        + core::TextFieldData::GetText(TextId::ReportSavedIn).replace("{0}", "/home/ann"));
     for (const int header : {5120, 9764})
         expected.append(core::TextFieldData::GetText(header) + ' ' + core::TextFieldData::GetText(9853));
     EXPECT_EQ(PlayToasts(), expected);

@@ -1,3 +1,4 @@
+#include "classroom/admission/Connector.h"
 #include "classroom/discovery/ServerReceiver.h"
 #include "classroom/discovery/WifiAddress.h"
 #include "classroom/flow/QuizOnline.h"
@@ -60,7 +61,17 @@ void RememberWifi(User& user)
     user.Type("hunter2");
 }
 
-using ClassroomJourney = CourseJourney;
+class ClassroomJourney : public CourseJourney
+{
+protected:
+    /// Gives the host the network's Wi-Fi, once the network has an address.
+    void JoinWifi(const LocalNetwork& wifi)
+    {
+        ASSERT_TRUE(RunUntil([&] { return GetWifiAddress(wifi).has_value(); }));
+        localNetwork.interfaces = wifi.Interfaces();
+        localNetwork.broadcastAddress = wifi.BroadcastAddress();
+    }
+};
 using OnlineClassroomJourney = OnlineJourney;
 
 TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
@@ -68,9 +79,7 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     if (!IsInOwnNetwork())
         return RerunInOwnNetwork();
     LocalNetwork wifi;
-    ASSERT_TRUE(RunUntil([&] { return GetWifiAddress(wifi).has_value(); }));
-    localNetwork.interfaces = wifi.Interfaces();
-    localNetwork.broadcastAddress = wifi.BroadcastAddress();
+    JoinWifi(wifi);
 
     OpenCourse(Sample::Engine, "2");
     OpenLobby(user());
@@ -175,6 +184,31 @@ TEST_F(ClassroomJourney, AClassPlaysOverItsWifi)
     Quit();
     EXPECT_TRUE(RunUntil([&] { return !ben.isConnected; }));
     EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+}
+
+TEST_F(ClassroomJourney, ADeviceThatFindsASimulatedClassIsToldThatItTakesNone)
+{
+    if (!IsInOwnNetwork())
+        return RerunInOwnNetwork();
+    LocalNetwork wifi;
+    JoinWifi(wifi);
+    OpenCourse(Sample::Engine, "2");
+    Service<core::ILocalSettings>().EnableConsoleHotkeys(true);
+    TypeCommands(user(), {"connector_proxy_on"});
+    OpenLobby(user());
+    TypeCommands(user(), {"connect_student 3", "auto_student_answer_on"});
+
+    // It knows the real class's code, but the class that plays is not the real one.
+    RoamingPeer eve(wifi);
+    const NetworkMessage verdict = eve.EnterCode(Service<Connector>().GetStudentCode(false));
+    EXPECT_EQ(verdict.As<DeviceAuthorizationRequestMessage>()->Message,
+              "This quiz is only simulated on the teacher's computer, so no device can join it.");
+    eve.Send(NameChangeRequestMessage{"Eve"});
+    user().Click("startQuiz");
+    Advance(10);
+    user().Find("answeredCount");
+    eve.Sync();
+    EXPECT_EQ(eve.Count<QuizQuestionMessage>(), 0);
 }
 
 TEST_F(OnlineClassroomJourney, ASimulatedClassPlaysAndTheResultsAreMailed)

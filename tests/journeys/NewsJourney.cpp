@@ -155,7 +155,7 @@ TEST_F(NewsJourney, ACourseIsRatedAndTheBugReportOffersThatAddress)
     user().WaitUntilGone("Thank you for your feedback!");
 
     // Words that do not leave are told of, as a report that is not mailed is, and are not thanked for: that the
-    // address is refused, or that the connection failed.
+    // address or the sender is refused, or that the connection failed.
     const auto toasts = RecordToasts();
     const auto rate = [&](const QString& words) {
         user().Click("rateCourse");
@@ -168,11 +168,17 @@ TEST_F(NewsJourney, ACourseIsRatedAndTheBugReportOffersThatAddress)
     user().Find("The mail server refused the address for feedback.");
     Look("news-rating-refused");
     user().WaitUntilGone("The mail server refused the address for feedback.");
+    // A server that bars the sender says so by its reply to that command, before the address is asked for.
+    server.Command("refuse_mail_at", {{"step", "MAIL"}});
+    rate("The gears mesh well.");
+    user().Find("The mail server refused the sender's address.");
+    user().WaitUntilGone("The mail server refused the sender's address.");
     server.Stop();
     rate("The gears turn smoothly.");
     user().Find("Your feedback could not be sent.");
     Look("news-rating-not-mailed");
-    EXPECT_EQ(*toasts, (QStringList{"Your feedback could not be sent.", "Connection error"}));
+    EXPECT_EQ(*toasts, (QStringList{"Your feedback could not be sent.", "Your feedback could not be sent.",
+                                    "Connection error"}));
 }
 
 TEST_F(NewsJourney, ANewerVersionIsOfferedBeforeTheMenu)

@@ -129,13 +129,14 @@ TEST_F(BugReportRendering, AResultThatComesAfterTheWindowStillCounts)
 
 TEST_F(BugReportRendering, AMailWithoutAReceiverFailsAndCanBeTriedAgain)
 {
-    // Without the list, and with an address in it that is none: each is one warning that says why.
-    const std::pair<QString, QString> cases[] = {
-        {"", "The remote configuration has no e-mail address named bug_report"},
+    // Without the list, and with an address in it that is none: each is one warning that says why, and the reason
+    // that the user is told.
+    const std::tuple<QString, QString, core::MailOutcome> cases[] = {
+        {"", "The remote configuration has no e-mail address named bug_report", core::MailOutcome::NoReceiver},
         {R"([{"Name": "bug_report", "Value": "bugs at example.org"}])",
-         "The address for bug reports is not valid: bugs at example.org"},
+         "The address for bug reports is not valid: bugs at example.org", core::MailOutcome::ReceiverNotValid},
     };
-    for (int tried = 0; const auto& [entry, warning] : cases) {
+    for (int tried = 0; const auto& [entry, warning, why] : cases) {
         SCOPED_TRACE(warning.toStdString());
         if (!entry.isEmpty()) {
             config.entry = entry;
@@ -147,6 +148,7 @@ TEST_F(BugReportRendering, AMailWithoutAReceiverFailsAndCanBeTriedAgain)
         user.Click("sendButton");
         ++tried;
         ASSERT_TRUE(RunUntil([&] { return failed.size() == tried; }));
+        EXPECT_EQ(failed.last().first().value<core::MailOutcome>(), why);
         EXPECT_TRUE(static_cast<Button*>(user.Find("sendButton"))->IsInteractable());
         EXPECT_EQ(sent.size(), 0);
         EXPECT_EQ(mark.AboveInformation(), QStringList{"Warning: " + warning});

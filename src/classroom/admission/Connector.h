@@ -23,6 +23,8 @@ public:
 
     const std::vector<DevicePtr>& GetAllConnectedDevices() const;
     void SetValidateDevice(HostNetworkManager::DeviceValidator validator);
+    /// See HostNetworkManager::RefuseAll.
+    void RefuseAll(const QString& reason) { _networkManager.RefuseAll(reason); }
 
     /// A clone to every admitted device.
     void SendMessage(const NetworkMessage& message);

@@ -106,6 +106,15 @@ void HostNetworkManager::Disconnect(const DevicePtr& device)
         _serverBehavior.Disconnect(device->InternalId);
 }
 
+void HostNetworkManager::RefuseAll(const QString& reason)
+{
+    _refusal = reason;
+    if (reason.isEmpty())
+        return;
+    for (const DevicePtr& device : std::vector(_connectedDevices))
+        Disconnect(device);
+}
+
 bool HostNetworkManager::Serve()
 {
     if (!_serverBehavior.IsInitialized()) {
@@ -159,6 +168,8 @@ void HostNetworkManager::Authorize(int internalId, const DeviceAuthorizationResp
                        || std::ranges::count(_connectedDevices, answer.DeviceID, &ConnectionDevice::DeviceID) > 0;
     if (!_isWaitingForConnection || known)
         return;
+    if (!_refusal.isEmpty())
+        return Send(Refusal(_refusal), internalId);
 
     const auto channel = std::ranges::find(_connectionChannels, answer.Code, &ConnectionChannel::ConnectionCode);
     if (channel == _connectionChannels.end())

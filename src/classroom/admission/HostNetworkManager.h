@@ -50,6 +50,9 @@ public:
     /// The message itself, headers included. Throws when the device is not admitted.
     void SendMessage(NetworkMessage message, const DevicePtr& device);
     void Disconnect(const DevicePtr& device);
+    /// With a reason, lets the admitted devices go and refuses every device that gives a code, right or wrong, with
+    /// that reason, for as long as it is set; an empty one admits again.
+    void RefuseAll(const QString& reason);
 
     /// A further check before a device is admitted.
     DeviceValidator ValidateDevice;
@@ -78,6 +81,7 @@ private:
     bool _isWaitingForConnection = false;
     std::vector<ConnectionChannel> _connectionChannels;
     std::vector<DevicePtr> _connectedDevices;
+    QString _refusal;
 };
 
 } // namespace movra::classroom

@@ -21,13 +21,13 @@ void CodeInputView::OnEnable()
     _button->SetInteractable(false);
 }
 
-void CodeInputView::SetInputCorrectState(bool correct)
+void CodeInputView::SetInputCorrectState(bool correct, const QString& reason)
 {
     _pinInput->SetInteractable(true);
     _pinInput->Select();
     _button->SetInteractable(true);
     if (!correct)
-        _pinInput->SetIncorrectMessage();
+        _pinInput->SetIncorrectMessage(reason);
 }
 
 } // namespace movra::classroom

@@ -14,7 +14,8 @@ class CodeInputView : public Widget
     Q_PROPERTY(movra::ui::Button* button MEMBER _button)
 
 public:
-    void SetInputCorrectState(bool correct);
+    /// Unlocks the field; a refusal shows the host's reason, or that the code is wrong when it gives none.
+    void SetInputCorrectState(bool correct, const QString& reason = {});
 
 signals:
     void OnButtonClickEvent(const QString& code);

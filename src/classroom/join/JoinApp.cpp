@@ -100,7 +100,7 @@ void JoinApp::SendAnswer(const QString& questionText, int id, float secondsSpent
 void JoinApp::Receive(const NetworkMessage& message)
 {
     if (const auto* notice = message.As<DeviceAuthorizationRequestMessage>())
-        CodeAnswered(notice->RequestType, IsAdmin(message));
+        CodeAnswered(*notice, IsAdmin(message));
     else if (const auto* response = message.As<NameChangeResponseMessage>())
         NameAnswered(response->ResponseType);
     else if (_isTeacher)
@@ -109,13 +109,14 @@ void JoinApp::Receive(const NetworkMessage& message)
         ReceiveAsStudent(message);
 }
 
-void JoinApp::CodeAnswered(AuthRequestType answer, bool isAdmin)
+void JoinApp::CodeAnswered(const DeviceAuthorizationRequestMessage& answer, bool isAdmin)
 {
-    if (answer == AuthRequestType::SimpleRequest)
+    if (answer.RequestType == AuthRequestType::SimpleRequest)
         return;
     _replyTimeout.reset();
-    _codeView->SetInputCorrectState(answer == AuthRequestType::NotifySuccess);
-    if (answer != AuthRequestType::NotifySuccess)
+    const bool admitted = answer.RequestType == AuthRequestType::NotifySuccess;
+    _codeView->SetInputCorrectState(admitted, answer.Message);
+    if (!admitted)
         return;
     _isTeacher = isAdmin;
     if (isAdmin)

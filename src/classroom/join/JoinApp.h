@@ -49,7 +49,7 @@ private:
     void SendAnswer(const QString& questionText, int id, float secondsSpent);
 
     void Receive(const NetworkMessage& message);
-    void CodeAnswered(AuthRequestType answer, bool isAdmin);
+    void CodeAnswered(const DeviceAuthorizationRequestMessage& answer, bool isAdmin);
     void NameAnswered(NameChangeResposeType answer);
     void ReceiveAsStudent(const NetworkMessage& message);
     void ReceiveAsTeacher(const NetworkMessage& message);

@@ -1,9 +1,11 @@
 #include "classroom/simulation/ConnectionApiProxy.h"
 
 #include "classroom/admission/Connector.h"
+#include "classroom/admission/TextIds.h"
 #include "classroom/messaging/StudentConnector.h"
 #include "classroom/simulation/ConnectorProxy.h"
 #include "classroom/simulation/StudentConnectorProxy.h"
+#include "core/texts/TextFieldData.h"
 
 namespace movra::classroom {
 
@@ -18,6 +20,9 @@ void ConnectionApiProxy::Inject(Connector& connector, StudentConnector& studentC
 
 void ConnectionApiProxy::Activate(bool on)
 {
+    // The real classroom still follows the quiz, and its devices would be asked questions that count for nothing:
+    // none is admitted, and each is told why.
+    _connector->RefuseAll(on ? core::TextFieldData::GetText(TextId::SimulatedClass) : QString());
     if (on)
         _quizOnline->SetConnectors(*_connectorProxy, *_studentConnectorProxy);
     else

@@ -28,7 +28,7 @@ protected:
 
 private:
     QuizOnline* _quizOnline = nullptr;
-    IConnector* _connector = nullptr;
+    Connector* _connector = nullptr;
     IStudentConnector* _studentConnector = nullptr;
     IConnector* _connectorProxy = nullptr;
     IStudentConnector* _studentConnectorProxy = nullptr;

@@ -7,7 +7,7 @@ MyInputComponentBase {
     property alias characterLimit: field.characterLimit
 
     implicitWidth: 640
-    implicitHeight: 152
+    implicitHeight: 152 + field.messageOverflow
     inputField: field
 
     UnderlinedField { id: field; owner: line }

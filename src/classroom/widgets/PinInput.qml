@@ -6,7 +6,7 @@ PinInputBase {
     id: pin
 
     implicitWidth: 440
-    implicitHeight: 208
+    implicitHeight: 208 + field.messageOverflow
     inputField: field
 
     UnderlinedField {

@@ -8,9 +8,12 @@ InputFieldBase {
 
     required property UnderlinedInput owner
     readonly property alias input: input
+    /// The owner keeps room for one line of error below the field; a longer reason needs this much more.
+    readonly property real messageOverflow: Math.max(0, error.height - (room - underline.height - Theme.gapSmall))
+    readonly property int room: 48
 
     width: owner.width
-    height: owner.height - 48
+    height: owner.height - room - messageOverflow
     editor: input
     Accessible.role: Accessible.EditableText
 
@@ -45,11 +48,14 @@ InputFieldBase {
     }
 
     Label {
+        id: error
+
         anchors { top: underline.bottom; topMargin: Theme.gapSmall }
         width: parent.width
         text: field.owner.message
         color: Theme.negative
         font.pixelSize: 28
+        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }
 }

@@ -56,7 +56,8 @@ class PinInput : public UnderlinedInput
 
 public:
     void Reset();
-    void SetIncorrectMessage() { ShowError("Неверный код"); }
+    /// The host's reason for a refusal, or that the code is wrong.
+    void SetIncorrectMessage(const QString& reason = {}) { ShowError(reason.isEmpty() ? "Неверный код" : reason); }
     QString Texts() const { return _typed.leftJustified(_slotCount, '_', true); }
 
 signals:

@@ -30,14 +30,36 @@ SmtpAccount ConfiguredAccount()
     };
 }
 
+struct Refusal
+{
+    MailOutcome outcome;
+    const char* refused;
+};
+
+Refusal Told(SmtpStep step)
+{
+    switch (step) {
+    case SmtpStep::Login:
+        return {MailOutcome::LoginRefused, "the login"};
+    case SmtpStep::Sender:
+        return {MailOutcome::SenderRefused, "the sender's address"};
+    case SmtpStep::Receiver:
+        return {MailOutcome::Refused, "the receiver's address"};
+    case SmtpStep::Message:
+        break;
+    }
+    return {MailOutcome::MessageRefused, "the message"};
+}
+
 Task<MailOutcome> Deliver(MailMessage mail)
 {
     auto send = [account = ConfiguredAccount(), mail = std::move(mail)] { SendOverSmtp(account, mail); };
     try {
         co_await RunOnWorker(std::move(send));
     } catch (const MailRefused& refusal) {
-        Log::PrintWarning("Email error: the server refused the receiver's address (" + refusal.Message() + ')');
-        co_return MailOutcome::Refused;
+        const auto [outcome, refused] = Told(refusal.Step);
+        Log::PrintWarning(QString("Email error: the server refused %1 (%2)").arg(refused, refusal.Message()));
+        co_return outcome;
     } catch (const Error& error) {
         Log::PrintWarning("Email error: " + error.Message());
         co_return MailOutcome::NotSent;

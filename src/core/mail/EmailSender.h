@@ -11,11 +11,19 @@ namespace movra::core {
 /// How the sending of a mail ended.
 enum class MailOutcome {
     Sent,
-    /// There was no valid address to send it to, so nothing was tried.
+    /// There was no address to send it to, so nothing was tried.
     NoReceiver,
+    /// The address to send it to is no address, so nothing was tried.
+    ReceiverNotValid,
     /// The server refused the receiver's address.
     Refused,
-    /// It did not leave: no network or server, a refused login or certificate, a time limit.
+    /// The server refused the account's address as the sender.
+    SenderRefused,
+    /// The server refused the account's login.
+    LoginRefused,
+    /// The server took both addresses and refused the message itself.
+    MessageRefused,
+    /// It did not leave: no network or server, a rejected certificate, a time limit, a passing trouble of the server.
     NotSent,
 };
 

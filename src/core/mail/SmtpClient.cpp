@@ -11,6 +11,8 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace movra::core {
 
@@ -103,6 +105,26 @@ void SetServer(CURL* curl, const SmtpAccount& account)
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, TOTAL_SECONDS);
 }
 
+/// Notes which step the commands have reached, so that a refusal is known by the command it answers. The
+/// transcript is looked at for nothing else: it holds the login.
+int NoteStep(CURL*, curl_infotype type, char* data, size_t size, void* step)
+{
+    static constexpr std::pair<std::string_view, SmtpStep> COMMANDS[] = {
+        {"AUTH ", SmtpStep::Login},
+        {"MAIL FROM:", SmtpStep::Sender},
+        {"RCPT TO:", SmtpStep::Receiver},
+        {"DATA\r\n", SmtpStep::Message},
+    };
+    if (type != CURLINFO_HEADER_OUT)
+        return 0;
+    const std::string_view line(data, size);
+    for (const auto& [command, reached] : COMMANDS) {
+        if (line.starts_with(command))
+            *static_cast<std::optional<SmtpStep>*>(step) = reached;
+    }
+    return 0;
+}
+
 bool DidTlsHandshake(CURL* curl)
 {
     curl_off_t microseconds = 0;
@@ -131,6 +153,10 @@ void SendOverSmtp(const SmtpAccount& account, const MailMessage& mail)
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_MIMEPOST, body.get());
     curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, failure);
+    std::optional<SmtpStep> step;
+    curl_easy_setopt(curl.get(), CURLOPT_DEBUGFUNCTION, NoteStep);
+    curl_easy_setopt(curl.get(), CURLOPT_DEBUGDATA, &step);
+    curl_easy_setopt(curl.get(), CURLOPT_VERBOSE, 1L);
 
     const CURLcode result = curl_easy_perform(curl.get());
     if (result == CURLE_OK || DidTlsHandshake(curl.get()))
@@ -140,9 +166,9 @@ void SendOverSmtp(const SmtpAccount& account, const MailMessage& mail)
     const QString reason = failure[0] ? failure : curl_easy_strerror(result);
     long code = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &code);
-    // A 4xx answer is a passing trouble of the server's; a 5xx one to the receiver will be the same at every try.
-    if (result == CURLE_SEND_ERROR && reason.startsWith("RCPT") && code >= 500)
-        throw MailRefused(reason);
+    // A 4xx answer is a passing trouble of the server's; a 5xx one will be the same at every try.
+    if (step && code >= 500)
+        throw MailRefused(*step, code, reason);
     throw Error(reason);
 }
 

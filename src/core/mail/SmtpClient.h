@@ -34,11 +34,23 @@ struct MailMessage
     std::vector<MailAttachment> attachments;
 };
 
-/// The server refused the receiver's address for good, as it does for a mailbox that does not exist.
+/// The command of the exchange that a server answers.
+enum class SmtpStep {
+    Login,
+    Sender,
+    Receiver,
+    Message,
+};
+
+/// The server refused a step for good, as it does for a mailbox that does not exist or a wrong password.
 class MailRefused : public Error
 {
 public:
-    using Error::Error;
+    MailRefused(SmtpStep step, long code, const QString& message) : Error(message), Step(step), Code(code) {}
+
+    SmtpStep Step;
+    /// The server's own reply code.
+    long Code;
 };
 
 /// Blocks until the server has taken the mail. Nothing is sent, the password least of all, before the connection is

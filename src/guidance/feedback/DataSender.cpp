@@ -36,10 +36,13 @@ Task<> DataSender::Mail(Sender sender, QString receiver, QString header, QString
 {
     const feedback::Data data = co_await Describe(sender);
     // The address comes from the remote configuration; a missing one has been logged where it was looked up.
-    if (receiver.isEmpty() || !core::EmailSender::IsValidEmail(receiver)) {
-        if (!receiver.isEmpty())
-            core::Log::PrintWarning("The address for feedback is not valid: " + receiver);
+    if (receiver.isEmpty()) {
         emit Events().OnMailFailed(core::MailOutcome::NoReceiver);
+        co_return;
+    }
+    if (!core::EmailSender::IsValidEmail(receiver)) {
+        core::Log::PrintWarning("The address for feedback is not valid: " + receiver);
+        emit Events().OnMailFailed(core::MailOutcome::ReceiverNotValid);
         co_return;
     }
     co_await core::EmailSender::SendMessageOrWarn(header, content + "<br /><br />-----<br />" + data.AsEmailString(),

@@ -4,6 +4,7 @@
 #include "catalog/menu/CatalogEvents.h"
 #include "classroom/mail/ResultsEmailSender.h"
 #include "classroom/results/TextIds.h"
+#include "core/mail/TextIds.h"
 #include "core/texts/TextFieldData.h"
 #include "core/texts/TextIds.h"
 #include "exercises/quiz/QuizTest.h"
@@ -19,6 +20,42 @@
 #include "ui/system/TextIds.h"
 
 namespace movra::guidance {
+
+namespace {
+
+/// The texts that name whose address it was: the same refusal reads differently for a bug report and for feedback.
+struct AddressTexts
+{
+    int none;
+    int notValid;
+    int refused;
+};
+
+/// Why a mail did not leave, as far as the server said: a refusal names what was refused.
+QString NotMailed(core::MailOutcome why, AddressTexts address)
+{
+    using core::MailOutcome;
+    switch (why) {
+    case MailOutcome::NoReceiver:
+        return core::TextFieldData::GetText(address.none);
+    case MailOutcome::ReceiverNotValid:
+        return core::TextFieldData::GetText(address.notValid);
+    case MailOutcome::Refused:
+        return core::TextFieldData::GetText(address.refused);
+    case MailOutcome::SenderRefused:
+        return core::TextFieldData::GetText(TextId::MailSenderRefused);
+    case MailOutcome::LoginRefused:
+        return core::TextFieldData::GetText(TextId::MailLoginRefused);
+    case MailOutcome::MessageRefused:
+        return core::TextFieldData::GetText(TextId::MailMessageRefused);
+    case MailOutcome::Sent:
+    case MailOutcome::NotSent:
+        break;
+    }
+    return core::TextFieldData::GetText(TextId::ConnectionError);
+}
+
+} // namespace
 
 Common::Common(Notifications& notifications)
 {
@@ -36,16 +73,13 @@ Common::Common(Notifications& notifications)
 
     connect(&ui::BugReportController::Events(), &ui::BugReportEvents::OnNoInternetConnection, this,
             [&notifications](core::MailOutcome why) {
-                notifications.CreatePopup(
-                    core::TextFieldData::GetText(why == core::MailOutcome::NoReceiver ? TextId::NoBugReportAddress
-                                                 : why == core::MailOutcome::Refused  ? TextId::BugReportAddressRefused
-                                                                                      : TextId::ConnectionError));
+                notifications.CreatePopup(NotMailed(why, {TextId::NoBugReportAddress, TextId::BugReportAddressNotValid,
+                                                          TextId::BugReportAddressRefused}));
             });
 
-    // A report that did not leave says whether the server refused its address or could not be reached.
+    // A report goes to the address that the user typed, which its window has checked already.
     const auto reportNotMailed = [](core::MailOutcome why) {
-        return core::TextFieldData::GetText(why == core::MailOutcome::Refused ? TextId::ReportAddressRefused
-                                                                              : TextId::ConnectionError);
+        return NotMailed(why, {TextId::ConnectionError, TextId::ConnectionError, TextId::ReportAddressRefused});
     };
     using exercises::ReportEvents;
     connect(&exercises::PdfTrialListener::Events(), &ReportEvents::OnMailFailed, this,
@@ -72,8 +106,8 @@ Common::Common(Notifications& notifications)
             return;
         }
         notifications.CreatePopup(core::TextFieldData::GetText(TextId::FeedbackNotMailed))
-            ->AddContent(core::TextFieldData::GetText(why == core::MailOutcome::Refused ? TextId::FeedbackAddressRefused
-                                                                                        : TextId::NoFeedbackAddress));
+            ->AddContent(NotMailed(
+                why, {TextId::NoFeedbackAddress, TextId::FeedbackAddressNotValid, TextId::FeedbackAddressRefused}));
     });
 }
 

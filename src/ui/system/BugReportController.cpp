@@ -49,7 +49,7 @@ Task<core::MailOutcome> BugReportController::Mail(Report report)
         co_return core::MailOutcome::NoReceiver;
     if (!core::EmailSender::IsValidEmail(report.Receiver)) {
         core::Log::PrintWarning("The address for bug reports is not valid: " + report.Receiver);
-        co_return core::MailOutcome::NoReceiver;
+        co_return core::MailOutcome::ReceiverNotValid;
     }
     const auto writeScreenshot = [screenshot = report.Screenshot, path = ScreenPath()] {
         QBuffer png;

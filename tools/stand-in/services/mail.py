@@ -23,6 +23,7 @@ class Mail(Service):
         self._folder.mkdir(exist_ok=True)
         self._offers_tls = True
         self._refused = set()
+        self._refused_commands = set()
         self._received = []
         logging.getLogger("mail.log").setLevel(logging.CRITICAL)
 
@@ -38,7 +39,7 @@ class Mail(Service):
 
     def commands(self):
         return {"mails": lambda: list(self._received), "offer_mail_tls": self._offer_tls,
-                "refuse_mail_to": self._refuse}
+                "refuse_mail_to": self._refuse, "refuse_mail_at": self._refuse_at}
 
     def _offer_tls(self, offered):
         self._offers_tls = offered
@@ -46,11 +47,22 @@ class Mail(Service):
     def _refuse(self, address):
         self._refused.add(address)
 
+    def _refuse_at(self, step):
+        """Refuses every MAIL FROM or every message after DATA, as a server does for a sender or content it bars."""
+        self._refused_commands.add(step)
+
     def _session(self):
         # Without TLS the login is still offered, so that a client that would send it in the clear is found out.
         return SMTP(self, hostname="stand-in.test", tls_context=self.site.tls if self._offers_tls else None,
                     require_starttls=self._offers_tls, auth_require_tls=self._offers_tls,
                     authenticator=_authenticate, enable_SMTPUTF8=True)
+
+    async def handle_MAIL(self, _server, _session, envelope, address, options):
+        if "MAIL" in self._refused_commands:
+            return "553 5.7.1 Sender address rejected"
+        envelope.mail_from = address
+        envelope.mail_options.extend(options)
+        return "250 OK"
 
     async def handle_RCPT(self, _server, _session, envelope, address, _options):
         if address in self._refused:
@@ -61,6 +73,8 @@ class Mail(Service):
     async def handle_DATA(self, _server, session, envelope):
         if not session.authenticated:
             return "530 5.7.0 Authentication required"
+        if "DATA" in self._refused_commands:
+            return "554 5.7.1 Message refused"
         file = self._folder / f"{time.time_ns()}.eml"
         file.write_bytes(envelope.content)
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)
