@@ -3,9 +3,12 @@
 #include "classroom/protocol/Constants.h"
 #include "classroom/protocol/WireForm.h"
 #include "classroom/transport/ServerBehavior.h"
+#include "core/console/Console.h"
+#include "core/log/Log.h"
 #include "core/texts/TextFieldData.h"
 #include "tests/classroom/support/Intruder.h"
 #include "tests/classroom/support/Peer.h"
+#include "tests/core/support/ConsoleMark.h"
 #include "tests/core/support/CoreTest.h"
 
 namespace movra::classroom {
@@ -152,6 +155,10 @@ TEST_F(Admission, OneMessageLeavesEachFrameAndNoneBlocksTheQueue)
 
 TEST_F(Admission, GarbageIsLoggedAndDroppedWhileTheClassGoesOn)
 {
+    core::Console console;
+    core::Log::Init(&console);
+    const auto detach = qScopeGuard([] { core::Log::Shutdown(); });
+    const ConsoleMark mark(console);
     connector.EnableNewConnections();
     Peer anna;
     anna.EnterCode(StudentCode());
@@ -171,10 +178,16 @@ TEST_F(Admission, GarbageIsLoggedAndDroppedWhileTheClassGoesOn)
 
     EXPECT_EQ(anna.AskName("Anna").ResponseType, NameChangeResposeType::Success);
     EXPECT_EQ(relayed, 1);
-    EXPECT_GE(CountLogged("foreign datagram"), 1);
-    EXPECT_EQ(CountLogged("unreadable message"), 1);
-    EXPECT_EQ(CountLogged("Dropped a payload of 30001 bytes"), 1);
-    EXPECT_EQ(CountLogged("Dropped a GenericMessage: its"), 1);
+    // What the peers send is their fault, not the host's: a warning, never an error.
+    const QStringList said = mark.AboveInformation();
+    const auto warnings = [&](const QString& text) {
+        return said.filter(QRegularExpression("^Warning: Dropped .*" + QRegularExpression::escape(text))).size();
+    };
+    EXPECT_GE(warnings("foreign datagram"), 1);
+    EXPECT_EQ(warnings("unreadable message"), 1);
+    EXPECT_EQ(warnings("a payload of 30001 bytes"), 1);
+    EXPECT_EQ(warnings("a GenericMessage: its"), 1);
+    EXPECT_EQ(said.filter(QRegularExpression("^Error: ")), QStringList());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "core/texts/TextFieldData.h"
 #include "exercises/report/PdfExporter.h"
 #include "exercises/report/PdfTrialListener.h"
+#include "exercises/report/TextIds.h"
 #include "tests/core/support/CoreTest.h"
 #include "tests/exercises/support/Pdf.h"
 
@@ -53,6 +55,42 @@ TEST_F(ReportTest, HoldsTheLearnerAndEveryAnswerAsPlainText)
         EXPECT_THAT(text, HasSubstr(expected));
     for (int row = 0; row < 79; ++row)
         EXPECT_EQ(QString::fromStdString(text).count(QString("Question %1 ").arg(row)), 1) << row;
+}
+
+TEST_F(ReportTest, ARowStaysOnOnePageUnlessItIsTallerThanOne)
+{
+    // Questions of one to four lines, and answers of one or two, so that rows of every height meet a page's end.
+    std::vector<TrialAnswer> answers;
+    for (int row = 0; row < 90; ++row) {
+        const QString words = QString("how many turns does the crankshaft make ").repeated(row % 7);
+        answers.push_back({QString("r%1a %2in one cycle r%1z").arg(row).arg(words),
+                           QString("two turns ").repeated(1 + row % 3 / 2), QString("u%1").arg(row)});
+    }
+    answers.push_back({"big0a " + QString("turn ").repeated(900) + "big0z", "two", "u90"});
+
+    for (const QString language : {"en", "ru", "kk", "ar"}) {
+        InstallTexts(language);
+        const QString path = exporter.Export({.Name = "Ann"}, answers, language);
+        if (language == "ar")
+            SavePdfPages(path, "report-rows-" + language);
+        const QStringList pages = QString::fromStdString(PdfText(path)).split('\f', Qt::SkipEmptyParts);
+        const auto pageOf = [&](const QString& mark) {
+            QList<int> found;
+            for (int page = 0; page < pages.size(); ++page)
+                found.append(QList<int>(pages[page].count(QRegularExpression("\\b" + mark + "\\b")), page));
+            EXPECT_EQ(found.size(), 1) << mark.toStdString() << " in " << language.toStdString();
+            return found.value(0, -1);
+        };
+        for (int row = 0; row < 90; ++row) {
+            const int page = pageOf(QString("r%1a").arg(row));
+            EXPECT_EQ(pageOf(QString("r%1z").arg(row)), page) << row << " in " << language.toStdString();
+            EXPECT_EQ(pageOf(QString("u%1").arg(row)), page) << row << " in " << language.toStdString();
+        }
+        EXPECT_LT(pageOf("big0a"), pageOf("big0z"));
+        // Text in the Arabic fonts comes back from the file without most of its letters.
+        for (const QString& page : pages)
+            EXPECT_TRUE(language == "ar" || page.contains(core::TextFieldData::GetText(TextId::ReportCorrectAnswer)));
+    }
 }
 
 TEST_F(ReportTest, EmbedsTheFontsOfTheLanguageOrASerif)

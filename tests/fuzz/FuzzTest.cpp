@@ -121,6 +121,28 @@ void UseSettings(const QByteArray& bytes)
     EXPECT_EQ(ReadFile(path), saved);
 }
 
+/// Whether a tag of the markup was understood, rather than all of it shown as it is.
+bool UnderstandsMarkup(const QByteArray& bytes)
+{
+    const QString markup = QString::fromUtf8(bytes);
+    return ui::Markup::ToPlainText(markup) != markup;
+}
+
+/// Whether a setting of the file was taken, rather than all of them left at their defaults.
+bool TakesASetting(const QByteArray& bytes)
+{
+    const QString path = TempPath("user.cfg");
+    const QString changed = TempPath("changed.cfg");
+    core::ConfigVar::ResetAllToDefault();
+    // What the reset changed is saved, so that only what the file changes is left to save.
+    core::ConfigVar::Save(path);
+    WriteFile(path, bytes);
+    core::ConfigVar::LoadConfigVars(path);
+    QFile::remove(changed);
+    core::ConfigVar::SaveChangedVars(changed);
+    return QFileInfo::exists(changed);
+}
+
 void UseAudio(const QByteArray& bytes)
 {
     EXPECT_EQ(speech::FormatConversionUtilities::Decode(bytes).size() % sizeof(float), 0);
@@ -149,6 +171,9 @@ struct Target
     void (*use)(const QByteArray&);
     QByteArray (Mutator::*mutate)(QByteArray);
     QByteArrayList (*madeSeeds)() = [] { return QByteArrayList(); };
+    /// Set for a reader that refuses nothing: whether an input made a difference to what it gives, so that a round is
+    /// seen to reach past the reader's defaults.
+    bool (*tells)(const QByteArray&) = nullptr;
 
     QByteArrayList Seeds() const
     {
@@ -177,8 +202,8 @@ const Target TARGETS[] = {
     {"document", UseDocument, &Mutator::Document},
     {"presentation", UsePresentation, &Mutator::Document},
     {"message", UseMessage, &Mutator::Document, MadeMessages},
-    {"markup", UseMarkup, &Mutator::Bytes},
-    {"settings", UseSettings, &Mutator::Bytes},
+    {.name = "markup", .use = UseMarkup, .mutate = &Mutator::Bytes, .tells = UnderstandsMarkup},
+    {.name = "settings", .use = UseSettings, .mutate = &Mutator::Bytes, .tells = TakesASetting},
     {"audio", UseAudio, &Mutator::Ogg},
 };
 
@@ -208,6 +233,7 @@ TEST_P(Fuzz, DamagedInputIsUsableOrRefused)
 
     int count = 0;
     int taken = 0;
+    int told = 0;
     for (QByteArray base; (count < SHORT_ROUND || !end.hasExpired()) && !HasFailure(); ++count) {
         // Damage that is taken adds up for a while.
         if (count % 16 == 0)
@@ -216,11 +242,18 @@ TEST_P(Fuzz, DamagedInputIsUsableOrRefused)
         WriteFile(lastInput, input);
         if (target.Takes(input)) {
             ++taken;
+            told += target.tells && target.tells(input) ? 1 : 0;
             base = input;
         }
     }
     std::printf("%d inputs, %d taken\n", count, taken);
-    EXPECT_GT(taken, 0);
+    if (target.tells) {
+        // Markup is shown whatever it holds, and a settings file gives what it can: neither may refuse an input.
+        EXPECT_EQ(taken, count);
+        EXPECT_GT(told, 0);
+    } else {
+        EXPECT_GT(taken, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Fuzz, testing::ValuesIn(TARGETS), [](const auto& info) { return info.param.name; });

@@ -9,6 +9,7 @@
 #include "platform/bundles/BundleSystem.h"
 #include "platform/world/World.h"
 #include "scene/loading/ContentStatusService.h"
+#include "scene/loading/CourseLoader.h"
 #include "scene/loading/CourseLoadingStarter.h"
 #include "scene/loading/ModelLoader.h"
 #include "scene/loading/TextIds.h"
@@ -64,6 +65,16 @@ protected:
         EXPECT_FALSE(user().Visible<ui::LoadingWindow>());
         user().Click("OK");
         user().WaitUntilGone(Text(TextId::SomethingWentWrong));
+    }
+
+    /// Lets the load go as far as it goes: until it holds the course back for the user, or ends. True when it ended,
+    /// its window gone.
+    bool ShowsTheCourse()
+    {
+        const QPointer loader(&Service<scene::CourseLoader>());
+        const auto ended = [&] { return !loader || !user().Visible<ui::LoadingWindow>(); };
+        EXPECT_TRUE(RunUntil([&] { return ended() || loader->IsWaitingForAnswer(); }));
+        return ended();
     }
 
     QTcpServer server;
@@ -167,8 +178,6 @@ TEST_F(CourseLoadingJourney, AnEscapeAtOnceAfterTheModeButtonAsksAsDuringTheLoad
 {
     Start();
     const QString question = Text(TextId::CancelLoadingQuestion);
-    // A sample loads in a fraction of this, long before a person answers or even lets go of the key.
-    const auto aWhile = [] { (void)RunUntil([] { return false; }, 3s); };
     enum Way { Escape, EscapeHeld, CloseHeld };
     const auto leaveAtOnce = [&](const char* mode, Way way) {
         user().Click(Tile(user(), "Four-stroke engine"));
@@ -178,12 +187,12 @@ TEST_F(CourseLoadingJourney, AnEscapeAtOnceAfterTheModeButtonAsksAsDuringTheLoad
         } else {
             const QPoint close = user().CentreOf(user().Find("globalClose"));
             way == EscapeHeld ? user().KeyDown(Qt::Key_Escape) : user().Press(close);
-            aWhile();
-            EXPECT_TRUE(user().Visible<ui::LoadingWindow>()) << "the way out acts as it is let go: " << mode;
+            EXPECT_FALSE(ShowsTheCourse()) << "the way out acts as it is let go: " << mode;
+            EXPECT_TRUE(user().Visible<ui::LoadingWindow>());
             way == EscapeHeld ? user().KeyUp(Qt::Key_Escape) : user().Release(close);
         }
         user().Find(question);
-        aWhile();
+        EXPECT_FALSE(ShowsTheCourse()) << mode;
         EXPECT_TRUE(user().Sees(question)) << mode;
         EXPECT_TRUE(user().Visible<ui::LoadingWindow>()) << "the course must not show behind the question: " << mode;
     };
@@ -218,7 +227,7 @@ TEST_F(CourseLoadingJourney, AQuestionAskedAsTheModeStartsKeepsTheCourseBack)
     QObject::connect(&Service<scene::ModeStarter>(), &scene::ModeStarter::ModeLoaded, &server,
                      [&] { Service<ui::GlobalButtons>().Close(); });
     user().Find(Text(TextId::CancelLoadingQuestion));
-    Advance(1s);
+    EXPECT_FALSE(ShowsTheCourse());
     EXPECT_TRUE(user().Sees(Text(TextId::CancelLoadingQuestion))) << "the end of the load must not close it unanswered";
     EXPECT_TRUE(user().Visible<ui::LoadingWindow>());
 
@@ -232,18 +241,27 @@ TEST_F(CourseLoadingJourney, AQuestionAskedAsTheModeStartsKeepsTheCourseBack)
 TEST_F(CourseLoadingJourney, ALoadThatEndsTakesOnlyItsOwnQuestionAway)
 {
     Start();
-    Starter().OpenCourse(Sample::Water);
-    user().Find<ui::LoadingWindow>();
-    bool wasAsked = false;
-    Service<core::PreSceneClose>().Enqueue(&server, [&] { wasAsked = true; });
-    Service<core::PreSceneClose>().CallTopEvent();
-    // The load waits for the answer; no asks again at the next close, after the entry queued behind it.
-    user().Click(Text(TextId::No));
+    int asked = 0;
+    // An entry queued during the load comes after the load's own, unless the load's question has been answered No:
+    // then the load asks again at the next close, after that entry.
+    for (const bool answeredNo : {false, true}) {
+        Starter().OpenCourse(Sample::Water);
+        user().Find<ui::LoadingWindow>();
+        Service<core::PreSceneClose>().Enqueue(&server, [&] { ++asked; });
+        if (answeredNo) {
+            Service<core::PreSceneClose>().CallTopEvent();
+            user().Click(Text(TextId::No));
+        }
+        WaitForCourse(Sample::Water);
 
-    WaitForCourse(Sample::Water);
-    EXPECT_FALSE(user().Sees(Text(TextId::CancelLoadingQuestion)));
-    user().Key(Qt::Key_Escape);
-    EXPECT_TRUE(wasAsked);
+        // The entry queued behind the load's is all that is left: it is asked, and the next close leaves.
+        user().Key(Qt::Key_Escape);
+        EXPECT_EQ(asked, answeredNo ? 2 : 1);
+        EXPECT_FALSE(Service<core::PreSceneClose>().DoesHavePreCloseEvents()) << answeredNo;
+        EXPECT_FALSE(user().Sees(Text(TextId::CancelLoadingQuestion))) << answeredNo;
+        user().Key(Qt::Key_Escape);
+        WaitForScene("Main menu");
+    }
 }
 
 TEST_F(CourseLoadingJourney, AModeWithoutItsDocumentFailsThroughTheErrorWindow)

@@ -4,6 +4,7 @@
 #include "catalog/grid/CourseView.h"
 #include "content/books/ICourseListProvider.h"
 #include "core/config/AppData.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/system/Files.h"
 #include "scene/loading/ContentStatusService.h"
 #include "scene/loading/ModelLoader.h"
@@ -514,7 +515,9 @@ TEST_F(DownloadJourney, AConnectionBackWhileATryFailsStartsTheNextTryAtOnce)
     ASSERT_TRUE(RunUntil([] { return !core::AppData::IsInternetAvailable; }));
     ASSERT_TRUE(RunUntil([] { return core::AppData::IsInternetAvailable; }));
     server.Fault(".bundle", "outage");
-    EXPECT_TRUE(RunUntil([&] { return server.Requests("vq000000000102").size() >= 2; }, 1s)) << "no wait";
+    const double failed = FrameLoop::Instance().Time(Clock::Real);
+    ASSERT_TRUE(RunUntil([&] { return server.Requests("vq000000000102").size() >= 2; }));
+    EXPECT_LT(FrameLoop::Instance().Time(Clock::Real) - failed, 2) << "no wait, where the first would be 4 s";
     server.ClearFaults();
     ExpectTheGearboxAndNoError();
 }

@@ -32,6 +32,8 @@
 #include <QSignalSpy>
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace movra::exercises {
 namespace {
 
@@ -381,6 +383,38 @@ TEST_F(ExercisesJourney, AModelWhosePartsDoNotTouchIsNotOfferedForAssembly)
     user().Click("testLeft");
     user().Find("selectTrial");
     EXPECT_TRUE(user().Sees("labelsTrial") && !user().Sees("assemblyTrial"));
+}
+
+TEST_F(ExercisesJourney, TheOfferedExercisesStandTogetherInTheMiddleOfTheirWindow)
+{
+    for (const QString language : {"en", "ru", "kk", "ar"}) {
+        Start(language);
+        for (const auto& [course, offered] : {std::pair{Sample::Water, 2}, {Sample::Gearbox, 3}}) {
+            Open(course);
+            user().Click("testLeft");
+            for (const QSize size : {QSize(1024, 600), QSize(1280, 720)}) {
+                Resize(size);
+                Advance(0.5s);
+                const QString name = QString("exercise-choice-%1-%2-%3").arg(offered).arg(language).arg(size.width());
+                user().Screenshot(name);
+                QList<QRectF> cards;
+                for (const QString trial : {"assemblyTrial", "selectTrial", "labelsTrial"}) {
+                    if (const QQuickItem* card = user().Sees(trial) ? user().Find(trial) : nullptr)
+                        cards.append(card->mapRectToScene({{}, card->size()}));
+                }
+                ASSERT_EQ(cards.size(), offered) << name.toStdString();
+                std::ranges::sort(cards, {}, &QRectF::left);
+                const QRectF all = std::accumulate(cards.begin(), cards.end(), cards.front(), std::bit_or<>());
+                // The window stands in the middle of the screen.
+                EXPECT_NEAR(all.center().x(), size.width() / 2.0, 1) << name.toStdString();
+                for (int index = 1; index < cards.size(); ++index) {
+                    EXPECT_NEAR(cards[index].left() - cards[index - 1].right(), cards[1].left() - cards[0].right(), 1);
+                    EXPECT_LT(cards[index].left() - cards[index - 1].right(), cards[0].width() / 4);
+                    EXPECT_GT(cards[index].left(), cards[index - 1].right()) << name.toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ExercisesJourney, ARestartAndTheWindowsCloseButtonAskAboutTheAnswers)

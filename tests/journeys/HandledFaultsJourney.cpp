@@ -1,4 +1,6 @@
 #include "core/files/IDirectoryPath.h"
+#include "guidance/notifications/Notifications.h"
+#include "guidance/notifications/Popup.h"
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "tests/journeys/support/Steps.h"
@@ -16,12 +18,26 @@ using testing::IsEmpty;
 class HandledFaultsJourney : public OnlineJourney
 {
 protected:
-    /// How many warnings of the log file hold `text`, once there are as many as expected.
-    static qsizetype WarningsWith(const QString& text, qsizetype expected = 1)
+    /// Waits until the log file holds that many warnings with `text`. The end of the journey checks that no more came.
+    void AwaitWarnings(const QString& text, qsizetype expected = 1)
     {
         EXPECT_TRUE(RunUntil([&] { return LoggedAs("Warning").filter(text).size() >= expected; })) << qPrintable(text);
-        return LoggedAs("Warning").filter(text).size();
+        _expectedWarnings.insert(text, expected);
     }
+
+    void TearDown() override
+    {
+        if (HasFatalFailure() || !IsRunning())
+            return;
+        // A copy that comes a frame or a few after the first is one too many all the same.
+        Advance(1);
+        for (const auto& [text, expected] : _expectedWarnings.asKeyValueRange())
+            EXPECT_EQ(LoggedAs("Warning").filter(text).size(), expected) << qPrintable(text);
+        EXPECT_THAT(LoggedErrors(), IsEmpty());
+    }
+
+private:
+    QMap<QString, qsizetype> _expectedWarnings;
 };
 
 TEST_F(HandledFaultsJourney, AnOnlineStartRidesOutADamagedFeedUpdateAndPresentations)
@@ -34,22 +50,27 @@ TEST_F(HandledFaultsJourney, AnOnlineStartRidesOutADamagedFeedUpdateAndPresentat
           Json::array({{{"linkType", "linux_final"}, {"link", "https://example.org/movra"}, {"version", "2.4.0"}}})}});
     Start();
     const QString newsFailure = R"(News item 9 failed: It has no "MinAppVersion")";
-    EXPECT_EQ(WarningsWith(newsFailure), 1);
+    AwaitWarnings(newsFailure);
     WriteFile(DataPath("Data/LocalSlidesMetadata.json"), "[x");
     WriteFile(Service<core::IDirectoryPath>().SlidesFolder() + "/Broken.mvr", "no presentation");
     Restart();
 
     // The feed is checked at each start; the presentations are found at the second.
-    EXPECT_EQ(WarningsWith(newsFailure, 2), 2);
-    EXPECT_EQ(WarningsWith(R"(Error during update check: "2.4.0" is no version)", 2), 2);
-    EXPECT_EQ(WarningsWith("The list of presentations is not valid JSON"), 1);
-    EXPECT_EQ(WarningsWith("Broken.mvr is left out of the list"), 1);
+    AwaitWarnings(newsFailure, 2);
+    AwaitWarnings(R"(Error during update check: "2.4.0" is no version)", 2);
+    AwaitWarnings("The list of presentations is not valid JSON");
+    AwaitWarnings("Broken.mvr is left out of the list");
     EXPECT_THAT(LoggedErrors(), IsEmpty());
 
     // A place that cannot be found leaves it out of the feedback, which still goes.
     server.Fault("/locate/", "status", 503);
     OpenCourse(Sample::Gearbox);
     const auto toasts = RecordToasts();
+    // How many mails had left as each toast began to play.
+    const auto sentByThen = std::make_shared<QList<int>>();
+    auto* toast = Service<guidance::Notifications>().property("popup").value<guidance::Popup*>();
+    QObject::connect(toast, &guidance::Popup::Changed, toast,
+                     [sentByThen] { sentByThen->append(CountLogged("Email sent!")); });
     user().Click("rateCourse");
     user().Click("rate4");
     Fill(user(), "feedback", "The parts are easy to tell apart.");
@@ -59,8 +80,10 @@ TEST_F(HandledFaultsJourney, AnOnlineStartRidesOutADamagedFeedUpdateAndPresentat
     // Once the mail has left every toast of the rating is queued; a few seconds play them all.
     EXPECT_TRUE(RunUntil([] { return CountLogged("Email sent!") == 1; }));
     Advance(5);
-    EXPECT_EQ(*toasts, QStringList{"Thank you for your feedback!"}) << "thanked once, when the mail has left";
-    EXPECT_EQ(WarningsWith("The location lookup failed"), 1) << "the event and the mail of one rating";
+    EXPECT_EQ(*toasts, QStringList{"Thank you for your feedback!"}) << "thanked once";
+    EXPECT_EQ(*sentByThen, QList<int>{1}) << "when the mail has left, not as it is sent";
+    // Once for the event and the mail of one rating.
+    AwaitWarnings("The location lookup failed");
     EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 
@@ -89,8 +112,8 @@ TEST_F(HandledFaultsJourney, AStartWithoutTheBackEndItIsSetUpForLogsNoError)
     Restart();
     user().Find("No internet connection");
     user().Screenshot("faults-libraries-need-internet");
-    EXPECT_EQ(WarningsWith("Error while loading libraries: Loaded zero libraries"), 1);
-    EXPECT_EQ(WarningsWith("Something went wrong with PlayFab CustomId login!"), 1);
+    AwaitWarnings("Error while loading libraries: Loaded zero libraries");
+    AwaitWarnings("Something went wrong with PlayFab CustomId login!");
     EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 

@@ -16,6 +16,10 @@ constexpr int POINTS_PER_INCH = 72;
 /// In the units of the layout, which rounds lines and cells to whole ones.
 constexpr int POINT = 10;
 constexpr QSizeF LOGO_BOX{140 * POINT, 120 * POINT};
+constexpr double CELL_BOTTOM_PADDING = 5 * POINT;
+constexpr double CELL_BORDER = 0.3 * POINT;
+/// Rows are laid out in groups, since the whole table is laid out again whenever it changes.
+constexpr int ROWS_AT_ONCE = 24;
 
 QFont InLayoutUnits(QFont font)
 {
@@ -54,9 +58,9 @@ void Fill(QTextTableCell cell, const ReportDocument::Cell& content, const QTextC
 {
     QTextTableCellFormat format;
     format.setFont(font.font());
-    format.setBottomPadding(5 * POINT);
+    format.setBottomPadding(CELL_BOTTOM_PADDING);
     // Two neighbours make a line between them; collapsed borders take far longer to lay out.
-    format.setBorder(0.3 * POINT);
+    format.setBorder(CELL_BORDER);
     format.setBorderBrush(Qt::black);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     if (content.Background.isValid())
@@ -68,6 +72,21 @@ void Fill(QTextTableCell cell, const ReportDocument::Cell& content, const QTextC
     cursor.insertText(content.Text, font);
 }
 
+/// The first row, from `first` on, that does not end on the first page of its document.
+int FirstRowPastFirstPage(const QTextTable& table, int first)
+{
+    const QTextDocument& document = *table.document();
+    for (int row = first; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextBlock last = table.cellAt(row, column).lastCursorPosition().block();
+            const double bottom = document.documentLayout()->blockBoundingRect(last).bottom();
+            if (bottom + CELL_BOTTOM_PADDING + CELL_BORDER > document.pageSize().height())
+                return row;
+        }
+    }
+    return table.rows();
+}
+
 } // namespace
 
 ReportDocument::ReportDocument(const PdfFonts& fonts)
@@ -75,10 +94,19 @@ ReportDocument::ReportDocument(const PdfFonts& fonts)
     const LoggedStep step("PdfExporter - CreateDocument");
     _regular.setFont(InLayoutUnits(fonts.RegularFont));
     _bold.setFont(InLayoutUnits(fonts.BoldFont));
-    _document.setDefaultFont(_regular.font());
-    _document.setUndoRedoEnabled(false);
-    _document.setUseDesignMetrics(true);
-    _document.setDocumentMargin(0);
+    StartSheet();
+}
+
+void ReportDocument::StartSheet()
+{
+    auto& sheet = *_sheets.emplace_back(std::make_unique<QTextDocument>());
+    sheet.setDefaultFont(_regular.font());
+    sheet.setUndoRedoEnabled(false);
+    sheet.setUseDesignMetrics(true);
+    sheet.setDocumentMargin(0);
+    sheet.setPageSize(PageLayout().paintRect().size() * POINT);
+    _cursor = QTextCursor(&sheet);
+    _hasUnusedParagraph = true;
 }
 
 void ReportDocument::StartParagraph(const QTextBlockFormat& format)
@@ -91,7 +119,7 @@ void ReportDocument::StartParagraph(const QTextBlockFormat& format)
 
 void ReportDocument::AddLogo(const QImage& logo)
 {
-    _document.addResource(QTextDocument::ImageResource, QUrl("logo"), logo);
+    _cursor.document()->addResource(QTextDocument::ImageResource, QUrl("logo"), logo);
     const QSizeF size = QSizeF(logo.size()).scaled(LOGO_BOX, Qt::KeepAspectRatio);
     QTextImageFormat image;
     image.setName("logo");
@@ -130,17 +158,52 @@ void ReportDocument::AddHeaderContentPair(const QString& header, const QString& 
     _cursor.insertText(QChar(0x2068) + content + QChar(0x2069), _regular);
 }
 
-void ReportDocument::AddTable(const QStringList& headers, const std::vector<Cell>& cells)
+QTextTable* ReportDocument::InsertTable(const QStringList& headers, bool continued)
 {
     const int columns = static_cast<int>(headers.size());
-    const int count = static_cast<int>(cells.size());
-    _cursor.beginEditBlock();
-    const QTextTable* table = _cursor.insertTable(1 + count / columns, columns, TableFormat(columns));
+    QTextTableFormat format = TableFormat(columns);
+    if (continued) {
+        // Nothing stands above it: the empty paragraph that a sheet begins with takes no room.
+        QTextBlockFormat none;
+        none.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        _cursor.setBlockFormat(none);
+        format.setTopMargin(0);
+    }
+    _hasUnusedParagraph = false;
+    QTextTable* table = _cursor.insertTable(1, columns, format);
     for (int column = 0; column < columns; ++column)
         Fill(table->cellAt(0, column), {headers[column]}, _bold);
-    for (int index = 0; index < count; ++index)
-        Fill(table->cellAt(1 + index / columns, index % columns), cells[index], _regular);
-    _cursor.endEditBlock();
+    return table;
+}
+
+void ReportDocument::AddTable(const QStringList& headers, const std::vector<Cell>& cells)
+{
+    const auto columns = static_cast<int>(headers.size());
+    const auto rows = static_cast<int>(cells.size()) / columns;
+    QTextTable* table = InsertTable(headers, false);
+    bool continued = false;
+    for (int next = 0; next < rows;) {
+        const int first = table->rows();
+        const int count = std::min(ROWS_AT_ONCE, rows - next);
+        _cursor.beginEditBlock();
+        table->appendRows(count);
+        for (int row = 0; row < count; ++row) {
+            for (int column = 0; column < columns; ++column)
+                Fill(table->cellAt(first + row, column), cells[(next + row) * columns + column], _regular);
+        }
+        _cursor.endEditBlock();
+
+        // A row taller than a page stands alone on a sheet that begins with it, and crosses its pages there.
+        const int past = FirstRowPastFirstPage(*table, continued ? 2 : 1);
+        const int moved = table->rows() - past;
+        next += count - moved;
+        if (moved == 0)
+            continue;
+        // Without a row under it, a header at the foot of a page goes along.
+        past == 1 ? table->removeRows(0, table->rows()) : table->removeRows(past, moved);
+        StartSheet();
+        table = InsertTable(headers, continued = true);
+    }
     _cursor.movePosition(QTextCursor::End);
 }
 
@@ -153,21 +216,23 @@ QByteArray ReportDocument::ToPdf(const QString& title)
     writer.setTitle(title);
     writer.setResolution(POINTS_PER_INCH * POINT);
     writer.setPageLayout(PageLayout());
-    const QSizeF page = PageLayout().paintRect().size() * POINT;
-    _document.setPageSize(page);
 
     QPainter painter;
     if (!painter.begin(&writer))
         throw Error("Can't draw the report");
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
-    for (int index = 0; index < _document.pageCount(); ++index) {
-        if (index > 0)
-            writer.newPage();
-        context.clip = QRectF({0, index * page.height()}, page);
-        painter.setTransform(QTransform::fromTranslate(0, -context.clip.top()));
-        painter.setClipRect(context.clip);
-        _document.documentLayout()->draw(&painter, context);
+    bool first = true;
+    for (const auto& sheet : _sheets) {
+        const QSizeF page = sheet->pageSize();
+        for (int index = 0; index < sheet->pageCount(); ++index) {
+            if (!std::exchange(first, false))
+                writer.newPage();
+            context.clip = QRectF({0, index * page.height()}, page);
+            painter.setTransform(QTransform::fromTranslate(0, -context.clip.top()));
+            painter.setClipRect(context.clip);
+            sheet->documentLayout()->draw(&painter, context);
+        }
     }
     painter.end();
     return buffer.data();

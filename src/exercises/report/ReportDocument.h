@@ -6,9 +6,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <memory>
+
 namespace movra::exercises {
 
-/// The pages of a report, A4 across, filled from the top with plain text.
+/// The pages of a report, A4 across, filled from the top with plain text. A row of a table stays on one page, unless
+/// it is taller than a page.
 class ReportDocument
 {
 public:
@@ -31,9 +34,12 @@ public:
 
 private:
     void StartParagraph(const QTextBlockFormat& format = {});
+    void StartSheet();
+    QTextTable* InsertTable(const QStringList& headers, bool continued);
 
-    QTextDocument _document;
-    QTextCursor _cursor{&_document};
+    /// Each sheet is laid out on pages of its own, so that a row that would cross the end of a page opens a new one.
+    std::vector<std::unique_ptr<QTextDocument>> _sheets;
+    QTextCursor _cursor;
     QTextCharFormat _regular;
     QTextCharFormat _bold;
     /// A document begins with an empty paragraph.

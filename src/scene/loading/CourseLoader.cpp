@@ -20,6 +20,8 @@
 #include "ui/loading/LoadingWindow.h"
 #include "ui/message/CustomWindow.h"
 
+#include <QScopeGuard>
+
 #include <optional>
 
 namespace movra::scene {
@@ -143,8 +145,11 @@ Task<> CourseLoader::Load(core::CoursePtr course, CancellationToken ct)
 Task<> CourseLoader::WaitForAnswer(CancellationToken ct)
 {
     // A course that showed now would leave when the user says yes, or lets go of Escape or the close button.
-    while ((_cancelDialog && !_cancelDialog->IsClosing()) || _preSceneClose.IsExitHeld())
+    const auto done = qScopeGuard([this] { _isWaitingForAnswer = false; });
+    while ((_cancelDialog && !_cancelDialog->IsClosing()) || _preSceneClose.IsExitHeld()) {
+        _isWaitingForAnswer = true;
         co_await NextFrame(ct);
+    }
 }
 
 void CourseLoader::OnSceneStartLoad()

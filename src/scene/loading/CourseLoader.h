@@ -51,6 +51,9 @@ public:
     void Initialize();
     void CancelLoading() { _cancellation.Cancel(); }
     void Dispose();
+    /// Whether the load holds the course back for the user: for the answer to its question, or for a way out that
+    /// is held down to be let go.
+    bool IsWaitingForAnswer() const { return _isWaitingForAnswer; }
 
 signals:
     void CourseLoaded(const QString& courseId, const QString& modeScene);
@@ -81,6 +84,7 @@ private:
     CancellationSource _cancellation;
     bool _isLoading = false;
     bool _isSceneLeft = false;
+    bool _isWaitingForAnswer = false;
     QPointer<ui::LoadingWindow> _loadingWindow;
     QPointer<ui::CustomWindow> _cancelDialog;
 };
