@@ -11,6 +11,7 @@
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/loading/LoadingWindow.h"
+#include "ui/message/CustomWindow.h"
 #include "ui/util/Extensions.h"
 
 #include <QDirIterator>
@@ -684,6 +685,33 @@ TEST_F(DownloadJourney, WhatAKilledRunLeftOfADownloadIsGoneAfterTheNextStart)
     DownloadGearbox();
     ExpectTheGearboxAndNoError();
     EXPECT_TRUE(QDir(DataPath("Bundles.incoming")).isEmpty());
+}
+
+TEST_F(DownloadJourney, ACourseGivenUpAndQueuedAgainIsNotNamedOnceItCameAndAStoreFailureIsCalledSo)
+{
+    Start();
+    // The acrylonitrile's model fails three times and then comes; the gearbox's never does. Both answer while the
+    // connection is up.
+    server.Fault(scene::ModelLoader::BundleKey(Sample::Acrylonitrile), "status", 500, 3);
+    server.Fault(scene::ModelLoader::BundleKey(Sample::Gearbox), "status", 500);
+    for (const char* name : {"Acrylonitrile molecule", "Four-stroke engine", "Phases of the Moon", "Gearbox"})
+        ClickDownload(name);
+    ASSERT_TRUE(RunUntil([&] { return StateOf("Acrylonitrile molecule") == CourseCellView::Idle; }, 60s));
+    EXPECT_EQ(Queue().CurrentState(), DownloadQueueState::Running);
+    ClickDownload("Acrylonitrile molecule");
+
+    // Of the two given up, only the gearbox is missing when the run ends, and the store's own failure is named.
+    const auto* box = user().Find<ui::CustomWindow>();
+    EXPECT_EQ(box->Title(), "Course server error");
+    EXPECT_EQ(box->Text(), "The course \"Gearbox\" could not be downloaded.");
+    EXPECT_EQ(user().FindAll("OK").size(), 1);
+    EXPECT_EQ(server.Requests(scene::ModelLoader::BundleKey(Sample::Gearbox)).size(), 3);
+    Advance(0.5);
+    user().Screenshot("download-store-failure");
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+    ExpectEveryCourseBut({Sample::Gearbox, Sample::Microscope, Sample::Water, Sample::Eye, Sample::Motor});
+    EXPECT_EQ(LoggedErrors(), QStringList());
 }
 
 } // namespace
