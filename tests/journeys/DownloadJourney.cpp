@@ -714,5 +714,61 @@ TEST_F(DownloadJourney, ACourseGivenUpAndQueuedAgainIsNotNamedOnceItCameAndAStor
     EXPECT_EQ(LoggedErrors(), QStringList());
 }
 
+TEST_F(DownloadJourney, ACourseWhoseTextsAreGoneNeedsItsDownloadHoweverTheStartGoes)
+{
+    Start();
+    ClickDownload("Light microscope");
+    WaitForQueue(DownloadQueueState::Finished);
+    const QString texts = DataPath("Models/Units/103/Objects/en.json");
+    ASSERT_TRUE(QFileInfo::exists(texts));
+
+    // The loads of a start end in different orders: at once; the catalogs or the course list last; the connection
+    // check after the menu has opened on the local copies; or no connection at all.
+    struct Order
+    {
+        const char* slow;
+        double seconds;
+        bool isAutonomous;
+    };
+    for (const auto& [slow, seconds, isAutonomous] :
+         {Order{"", 0, false}, Order{"catalog_", 1.5, false}, Order{"AllCourses", 1.5, false},
+          Order{"check.txt", 6, false}, Order{"", 0, true}}) {
+        SCOPED_TRACE(std::string(slow) + (isAutonomous ? " autonomous" : ""));
+        Quit();
+        QFile::remove(texts);
+        server.ClearFaults();
+        if (*slow)
+            server.Fault(slow, "delay", seconds);
+        Configure("config.autonomous", isAutonomous ? "1" : "0");
+        Start();
+        EXPECT_EQ(StateOf("Light microscope"), CourseCellView::Idle);
+        EXPECT_FALSE(IsOnDevice(Sample::Microscope));
+        if (std::string(slow) == "check.txt")
+            EXPECT_EQ(CountLogged("First connection check is taking too long"), 1);
+        if (isAutonomous) {
+            user().Click(Tile(user(), "Light microscope"));
+            user().Find("downloadInWindow");
+            EXPECT_FALSE(user().Sees("mode1"));
+            user().Click("closeButton");
+            user().WaitUntilGone("closeButton");
+        }
+        user().Click("filterDownloaded");
+        EXPECT_FALSE(TileNames(user()).contains("Light microscope"));
+    }
+
+    // Its download brings the texts back, and then the three agree that it is here.
+    Quit();
+    server.ClearFaults();
+    Configure("config.autonomous", "0");
+    Start();
+    ClickDownload("Light microscope");
+    WaitForQueue(DownloadQueueState::Finished);
+    EXPECT_TRUE(QFileInfo::exists(texts));
+    EXPECT_EQ(StateOf("Light microscope"), CourseCellView::NothingToDownload);
+    user().Click("filterDownloaded");
+    EXPECT_TRUE(TileNames(user()).contains("Light microscope"));
+    EXPECT_EQ(LoggedErrors(), QStringList());
+}
+
 } // namespace
 } // namespace movra::test
