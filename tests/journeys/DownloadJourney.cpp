@@ -12,6 +12,7 @@
 #include "tests/journeys/support/OnlineJourney.h"
 #include "tests/journeys/support/Samples.h"
 #include "ui/loading/LoadingWindow.h"
+#include "ui/message/CustomWindow.h"
 #include "ui/util/Extensions.h"
 
 #include <QDirIterator>
@@ -687,6 +688,89 @@ TEST_F(DownloadJourney, WhatAKilledRunLeftOfADownloadIsGoneAfterTheNextStart)
     DownloadGearbox();
     ExpectTheGearboxAndNoError();
     EXPECT_TRUE(QDir(DataPath("Bundles.incoming")).isEmpty());
+}
+
+TEST_F(DownloadJourney, ACourseGivenUpAndQueuedAgainIsNotNamedOnceItCameAndAStoreFailureIsCalledSo)
+{
+    Start();
+    // The acrylonitrile's model fails three times and then comes; the gearbox's never does. Both answer while the
+    // connection is up.
+    server.Fault(scene::ModelLoader::BundleKey(Sample::Acrylonitrile), "status", 500, 3);
+    server.Fault(scene::ModelLoader::BundleKey(Sample::Gearbox), "status", 500);
+    for (const char* name : {"Acrylonitrile molecule", "Four-stroke engine", "Phases of the Moon", "Gearbox"})
+        ClickDownload(name);
+    ASSERT_TRUE(RunUntil([&] { return StateOf("Acrylonitrile molecule") == CourseCellView::Idle; }, 60s));
+    EXPECT_EQ(Queue().CurrentState(), DownloadQueueState::Running);
+    ClickDownload("Acrylonitrile molecule");
+
+    // Of the two given up, only the gearbox is missing when the run ends, and the store's own failure is named.
+    const auto* box = user().Find<ui::CustomWindow>();
+    EXPECT_EQ(box->Title(), "Course server error");
+    EXPECT_EQ(box->Text(), "The course \"Gearbox\" could not be downloaded.");
+    EXPECT_EQ(user().FindAll("OK").size(), 1);
+    EXPECT_EQ(server.Requests(scene::ModelLoader::BundleKey(Sample::Gearbox)).size(), 3);
+    Advance(0.5);
+    user().Screenshot("download-store-failure");
+    user().Click("OK");
+    user().WaitUntilGone("OK");
+    ExpectEveryCourseBut({Sample::Gearbox, Sample::Microscope, Sample::Water, Sample::Eye, Sample::Motor});
+    EXPECT_EQ(LoggedErrors(), QStringList());
+}
+
+TEST_F(DownloadJourney, ACourseWhoseTextsAreGoneNeedsItsDownloadHoweverTheStartGoes)
+{
+    Start();
+    ClickDownload("Light microscope");
+    WaitForQueue(DownloadQueueState::Finished);
+    const QString texts = DataPath("Models/Units/103/Objects/en.json");
+    ASSERT_TRUE(QFileInfo::exists(texts));
+
+    // The loads of a start end in different orders: at once; the catalogs or the course list last; the connection
+    // check after the menu has opened on the local copies; or no connection at all.
+    struct Order
+    {
+        const char* slow;
+        double seconds;
+        bool isAutonomous;
+    };
+    for (const auto& [slow, seconds, isAutonomous] :
+         {Order{"", 0, false}, Order{"catalog_", 1.5, false}, Order{"AllCourses", 1.5, false},
+          Order{"check.txt", 6, false}, Order{"", 0, true}}) {
+        SCOPED_TRACE(std::string(slow) + (isAutonomous ? " autonomous" : ""));
+        Quit();
+        QFile::remove(texts);
+        server.ClearFaults();
+        if (*slow)
+            server.Fault(slow, "delay", seconds);
+        Configure("config.autonomous", isAutonomous ? "1" : "0");
+        Start();
+        EXPECT_EQ(StateOf("Light microscope"), CourseCellView::Idle);
+        EXPECT_FALSE(IsOnDevice(Sample::Microscope));
+        if (std::string(slow) == "check.txt")
+            EXPECT_EQ(CountLogged("First connection check is taking too long"), 1);
+        if (isAutonomous) {
+            user().Click(Tile(user(), "Light microscope"));
+            user().Find("downloadInWindow");
+            EXPECT_FALSE(user().Sees("mode1"));
+            user().Click("closeButton");
+            user().WaitUntilGone("closeButton");
+        }
+        user().Click("filterDownloaded");
+        EXPECT_FALSE(TileNames(user()).contains("Light microscope"));
+    }
+
+    // Its download brings the texts back, and then the three agree that it is here.
+    Quit();
+    server.ClearFaults();
+    Configure("config.autonomous", "0");
+    Start();
+    ClickDownload("Light microscope");
+    WaitForQueue(DownloadQueueState::Finished);
+    EXPECT_TRUE(QFileInfo::exists(texts));
+    EXPECT_EQ(StateOf("Light microscope"), CourseCellView::NothingToDownload);
+    user().Click("filterDownloaded");
+    EXPECT_TRUE(TileNames(user()).contains("Light microscope"));
+    EXPECT_EQ(LoggedErrors(), QStringList());
 }
 
 } // namespace

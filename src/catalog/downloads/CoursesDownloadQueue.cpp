@@ -42,6 +42,28 @@ bool IsTransientFailure(const std::exception_ptr& failure)
     }
 }
 
+/// Whether the store answered, with a failure of its own, rather than no answer coming at all.
+bool IsStoreFailure(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RemoteFetchError& error) {
+        return error.Status() != 0;
+    } catch (const HttpError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+/// The title of the message about a course given up for this failure: what failed, as far as it is known.
+int GivenUpTitle(const std::exception_ptr& failure)
+{
+    if (!IsTransientFailure(failure))
+        return TextId::CourseNotDownloadable;
+    return IsStoreFailure(failure) ? TextId::CourseServerError : TextId::ConnectionError;
+}
+
 } // namespace
 
 CoursesDownloadQueue::CoursesDownloadQueue(scene::CourseContentLoader& contentLoader,
@@ -183,9 +205,8 @@ Task<> CoursesDownloadQueue::DownloadPending(CancellationToken ct)
         }
         if (failure) {
             using core::TextFieldData;
-            const int title = IsTransientFailure(failure) ? TextId::ConnectionError : TextId::CourseNotDownloadable;
             if (isPending)
-                GiveUp(*course, TextFieldData::GetText(title),
+                GiveUp(course, TextFieldData::GetText(GivenUpTitle(failure)),
                        TextFieldData::GetText(TextId::CourseNotDownloaded).replace("{0}", course->GetName()));
             // A pause that came while it failed holds the next course back.
             ct.ThrowIfCancelled();
@@ -221,23 +242,27 @@ Task<bool> CoursesDownloadQueue::WaitToRetry(core::CoursePtr course, std::except
     co_return true;
 }
 
-void CoursesDownloadQueue::GiveUp(const core::CourseData& course, const QString& title, const QString& text)
+void CoursesDownloadQueue::GiveUp(const core::CoursePtr& course, const QString& title, const QString& text)
 {
     _current.reset();
-    Drop(course.id);
-    emit CourseDeletedFromQueue(course.id);
-    _givenUp.push_back({course.GetName(), title, text});
+    Drop(course->id);
+    emit CourseDeletedFromQueue(course->id);
+    // A course given up again in the same run is named once, for its last failure.
+    std::erase_if(_givenUp, [&](const GivenUp& earlier) { return earlier.course->id == course->id; });
+    _givenUp.push_back({course, title, text});
 }
 
 void CoursesDownloadQueue::TellGivenUp()
 {
-    const std::vector<GivenUp> givenUp = std::exchange(_givenUp, {});
+    std::vector<GivenUp> givenUp = std::exchange(_givenUp, {});
+    // A course given up and queued again may have come after all, in this run or by another way.
+    std::erase_if(givenUp, [this](const GivenUp& entry) { return _status.IsCourseDownloaded(*entry.course); });
     if (givenUp.size() == 1) {
         ShowNotice(_windowFactory, givenUp.front().title, givenUp.front().text, true);
     } else if (!givenUp.empty()) {
         QStringList names;
-        for (const GivenUp& course : givenUp)
-            names << course.name;
+        for (const GivenUp& entry : givenUp)
+            names << entry.course->GetName();
         using core::TextFieldData;
         ShowNotice(_windowFactory, TextFieldData::GetText(TextId::CoursesNotDownloaded),
                    TextFieldData::GetText(TextId::CoursesNotDownloadedList).replace("{0}", names.join('\n')), true);
@@ -249,7 +274,7 @@ Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, Cancellation
     emit CourseStartedDownload(course->id);
     Log::Print("Downloading course - " + course->id);
     if (const QString reason = _status.UnavailableReason(*course); !reason.isEmpty()) {
-        Refuse(*course, reason);
+        Refuse(course, reason);
         co_return;
     }
 
@@ -275,12 +300,12 @@ Task<> CoursesDownloadQueue::DownloadCourse(core::CoursePtr course, Cancellation
     throw Error("Course #" + course->id + " is still incomplete after its download");
 }
 
-void CoursesDownloadQueue::Refuse(const core::CourseData& course, const QString& reason)
+void CoursesDownloadQueue::Refuse(const core::CoursePtr& course, const QString& reason)
 {
     // Trying again cannot help, so the course leaves the queue, the others go on, and the user is told at the end.
-    Log::PrintWarning("Course #" + course.id + " cannot be downloaded: " + reason);
+    Log::PrintWarning("Course #" + course->id + " cannot be downloaded: " + reason);
     using core::TextFieldData;
-    GiveUp(course, TextFieldData::GetText(TextId::CourseNotDownloadable), LeftOutText(course, reason));
+    GiveUp(course, TextFieldData::GetText(TextId::CourseNotDownloadable), LeftOutText(*course, reason));
 }
 
 Task<> CoursesDownloadQueue::DownloadBundles(QString key, qint64 courseTotal, CancellationToken ct)

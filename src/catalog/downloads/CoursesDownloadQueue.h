@@ -34,9 +34,9 @@ enum class DownloadQueueState { Running, Paused, Finished };
 /// course (no answer, or the store asking to come back later) keeps every course queued, and the queue waits and tries
 /// again by itself, at once when the connection was reported back during the failing try or the wait; a course that
 /// fails so three times while online, or in a way of its own, is given up and the next one goes on. So is a course
-/// that the catalogs do not offer whole. The courses given up in one run are named together once the run ends. Only
-/// `Resume` starts a paused queue. After `Pause` or `StopAll` the loop winds down on a later frame, and there is never
-/// a second one.
+/// that the catalogs do not offer whole. The courses given up in one run and still missing when it ends are named
+/// together then. Only `Resume` starts a paused queue. After `Pause` or `StopAll` the loop winds down on a later frame,
+/// and there is never a second one.
 class CoursesDownloadQueue : public QObject
 {
     Q_OBJECT
@@ -93,12 +93,12 @@ private:
     /// Waits before the current course is tried again; false when it has failed too often and is to be given up.
     Task<bool> WaitToRetry(core::CoursePtr course, std::exception_ptr failure, CancellationToken ct);
     /// Drops a course that no download can bring.
-    void Refuse(const core::CourseData& course, const QString& reason);
+    void Refuse(const core::CoursePtr& course, const QString& reason);
     bool Drop(const QString& id);
     /// Takes a course that failed out of the queue, so that its download is offered again. The user is told at the end
     /// of the run.
-    void GiveUp(const core::CourseData& course, const QString& title, const QString& text);
-    /// One message for all the courses given up in this run.
+    void GiveUp(const core::CoursePtr& course, const QString& title, const QString& text);
+    /// One message for the courses given up in this run that are not on the device when it ends.
     void TellGivenUp();
     void SetState(DownloadQueueState state);
 
@@ -119,7 +119,7 @@ private:
 
     struct GivenUp
     {
-        QString name;
+        core::CoursePtr course;
         QString title;
         QString text;
     };

@@ -189,8 +189,8 @@ Task<> BundleSystem::Fetch(BundleLocation bundle, std::function<void(qint64)> pr
         co_return;
 
     const auto report = [&](qint64 received, qint64) { progress(_transfers[bundle.primaryKey] = received); };
-    const auto failure = [&](const QString& reason, bool isTransient = false) {
-        return RemoteFetchError("Cannot fetch " + bundle.primaryKey + ": " + reason, isTransient);
+    const auto failure = [&](const QString& reason, bool isTransient = false, int status = 0) {
+        return RemoteFetchError("Cannot fetch " + bundle.primaryKey + ": " + reason, isTransient, status);
     };
     try {
         const HttpRequest request{.url = QUrl(FetchAddress(bundle))};
@@ -198,7 +198,7 @@ Task<> BundleSystem::Fetch(BundleLocation bundle, std::function<void(qint64)> pr
     } catch (const NetworkError& error) {
         throw failure(error.Message(), true);
     } catch (const HttpError& error) {
-        throw failure(error.Message(), IsTransient(error));
+        throw failure(error.Message(), IsTransient(error), error.Status());
     }
 
     const auto commit = [cache = _cache, bundle, stage] { return cache.Commit(bundle, *stage); };

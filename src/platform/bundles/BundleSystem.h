@@ -11,15 +11,18 @@ namespace movra {
 class RemoteFetchError : public Error
 {
 public:
-    explicit RemoteFetchError(const QString& message, bool isTransient = false)
-        : Error(message), _isTransient(isTransient)
+    explicit RemoteFetchError(const QString& message, bool isTransient = false, int status = 0)
+        : Error(message), _isTransient(isTransient), _status(status)
     {}
 
     /// The store could not be reached or asked to come back later: the bundle itself may be fine.
     bool IsTransient() const { return _isTransient; }
+    /// The status that the store answered with; 0 when no answer came or the failure was not its own.
+    int Status() const { return _status; }
 
 private:
     bool _isTransient;
+    int _status;
 };
 
 /// The loaded catalogs and the cache: which bundles a key needs, and getting them onto the device.
