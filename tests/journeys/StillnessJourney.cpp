@@ -1,4 +1,5 @@
 #include "platform/world/Camera.h"
+#include "platform/world/LineRenderer.h"
 #include "platform/world/Renderer.h"
 #include "platform/world/World.h"
 #include "tests/journeys/support/SettledModes.h"
@@ -6,12 +7,14 @@
 namespace movra::test {
 namespace {
 
-/// What the view sends to the renderer: where each part is, whether it shows and how it looks, and the camera.
+/// What the view sends to the renderer: where each part is, whether it shows and how it looks, the lines, and the
+/// camera.
 struct DrawnWorld
 {
     std::vector<Mat4> placements;
     std::vector<bool> shown;
     std::vector<Material> materials;
+    std::vector<std::vector<Vec3>> lines;
     Mat4 camera{1};
 
     bool operator==(const DrawnWorld&) const = default;
@@ -30,6 +33,8 @@ protected:
             for (const MaterialPtr& material : renderer->SharedMaterials())
                 drawn.materials.push_back(*material);
         }
+        for (const LineRenderer* line : world.Live<LineRenderer>())
+            drawn.lines.push_back(line->points);
         if (const Camera* camera = world.MainCamera())
             drawn.camera = camera->GetNode()->LocalToWorld();
         return drawn;

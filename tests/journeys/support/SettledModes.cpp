@@ -29,6 +29,8 @@ std::vector<SettledModes::Mode> SettledModes::Modes()
              structure();
              AskAQuestion();
          }},
+        // Its bonds are strokes of the view's own, drawn between the atoms.
+        {"structure_molecule", [this] { OpenCourse(Sample::Water, "1"); }},
         {"animation_paused", animation},
         {"animation_paused_box",
          [=, this] {

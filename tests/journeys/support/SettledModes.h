@@ -6,8 +6,8 @@
 
 namespace movra::test {
 
-/// The engine course open in each of its modes, with and without a box over it, as it is when nobody is at the
-/// machine.
+/// The engine course open in each of its modes, with and without a box over it, and a molecule, as they are when
+/// nobody is at the machine.
 class SettledModes : public Presenter<CourseJourney>
 {
 protected:
