@@ -116,7 +116,14 @@ TEST_F(StudyBench, Bonds)
     Frames(BONDS);
 
     ASSERT_EQ(Named<MolecularLinksLoader>("bonds").LinkComponents().size(), 2 * BONDS);
-    bench::Report("study.bond_strokes_600_frame", FrameMilliseconds(120), "ms");
+    // A stroke is drawn anew when an atom moves, so every atom moves in each frame.
+    const auto movingFrame = [&, step = 0]() mutable {
+        const Vec3 by(++step % 2 == 0 ? 0.01 : -0.01, 0, 0);
+        for (Node* part : parts)
+            part->SetPosition(part->Position() + by);
+        FrameLoop::Instance().Step(FRAME);
+    };
+    bench::Report("study.bond_strokes_600_frame", bench::Milliseconds(movingFrame, 120), "ms");
 }
 
 TEST_F(StudyBench, Seeking)

@@ -220,15 +220,20 @@ TEST_F(CourseSceneJourney, TheViewIsArrangedToTaste)
     emit Service<content::ConnectivityManager>().OnServiceAvaliabilityChange(true);
     EXPECT_TRUE(user().Sees("wifi_off", user().Find("connectionIcon")));
 
-    // The belt runs and the spark glows on and off.
+    // The belt runs and the spark glows on and off while the engine runs, and they stand while it stands.
     const auto material = [&](const QString& node) -> const Material& {
         return *ModelNode(node).GetComponentInChildren<Renderer>()->SharedMaterials().front();
     };
-    const Vec2 offset = material("TimingBelt").baseMap.offset;
-    const Rgba glow = material("Spark").emission;
-    Advance(0.2s);
-    EXPECT_NE(material("TimingBelt").baseMap.offset, offset);
-    EXPECT_NE(material("Spark").emission, glow);
+    const auto moving = [&] {
+        const Vec2 offset = material("TimingBelt").baseMap.offset;
+        const Rgba glow = material("Spark").emission;
+        Advance(0.2s);
+        return int(material("TimingBelt").baseMap.offset != offset) + int(material("Spark").emission != glow);
+    };
+    EXPECT_EQ(moving(), 0);
+    OpenCourse(Sample::Engine, "2");
+    user().Click(user().Find("Piston and crank", user().Find("frameColumn")));
+    EXPECT_EQ(moving(), 2);
 }
 
 TEST_F(CourseSceneJourney, InAnAnimationADragFreesTheCameraWithinItsLimitAndADoubleClickReturns)

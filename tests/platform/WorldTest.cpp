@@ -299,6 +299,21 @@ TEST_F(WorldTest, ABoltJoinsItsEndsAndStaysNearTheLineBetweenThem)
     ASSERT_EQ(first.size(), 9U);
     for (size_t i = 0; i < first.size(); ++i)
         EXPECT_TRUE(Near(first[i], {1.25 * double(i), 1, 0}, i % 8 == 0 ? 0 : 0.75));
+
+    // Following, it stands as long as its ends do, so a still molecule is drawn once.
+    const auto drawn = bolt->points;
+    bolt->Follow();
+    EXPECT_EQ(bolt->points, drawn);
+    bolt->endObject->SetPosition({10, 2, 0});
+    bolt->Follow();
+    EXPECT_NE(bolt->points, drawn);
+    EXPECT_TRUE(Near(bolt->points.back(), {10, 3, 0}, 0));
+    bolt->endOffset = -AxisUp;
+    bolt->Follow();
+    EXPECT_TRUE(Near(bolt->points.back(), {10, 1, 0}, 0));
+    const auto offset = bolt->points;
+    bolt->Follow();
+    EXPECT_EQ(bolt->points, offset);
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST(LegacyTimelineController, KeepsToTheWindowOfTheClipAndDoesNothingWithoutOne
     EXPECT_NEAR(model->Position().x, 3, 0.02);
 }
 
-TEST(MaterialAnimations, PulseAndScrollTheMaterialOfOneNodeOnly)
+TEST(MaterialAnimations, PulseAndScrollTheMaterialOfOneNodeOnlyWhileAModelPlays)
 {
     TestWorld test;
     const auto shared = std::make_shared<Material>();
@@ -127,14 +127,37 @@ TEST(MaterialAnimations, PulseAndScrollTheMaterialOfOneNodeOnly)
                                                 .mainOffsetAnimationSpeedX = 0.1F};
     node->AddComponent<MaterialAnimations>(
         std::vector<MaterialAnimation>{{"Belt", parameters}, {"Missing", parameters}});
-
+    Node* model = test.world.CreateNode("Model");
+    auto* player = model->AddComponent<TimelinePlayer>(std::vector{Slide()}, std::vector{model});
     StartMaterialAnimations(*node);
-    Frames(60);
-
+    Frames(1);
     const Material& animated = *renderer->SharedMaterials().front();
-    EXPECT_NEAR(animated.emission.g, 1.5 * (std::sin(2 * FrameLoop::Instance().Time()) + 1), 1e-4);
-    EXPECT_EQ(animated.emission.a, animated.emission.g);
-    EXPECT_NEAR(animated.baseMap.offset.x, 0.2, 1e-6);
+
+    // A still model draws nothing, however long it stands: its pulses and scrolls wait for its animation.
+    struct Case
+    {
+        const char* state;
+        bool playing;
+        double speed;
+        double movingSeconds;
+    };
+    const Case cases[] = {{"never played", false, 1, 0}, {"playing", true, 1, 1},      {"paused", true, 0, 1},
+                          {"stopped", false, 1, 1},      {"played again", true, 1, 2}, {"at its end", true, 1, 2}};
+    for (const auto& [state, playing, speed, movingSeconds] : cases) {
+        SCOPED_TRACE(state);
+        if (playing)
+            player->Play();
+        else
+            player->Stop();
+        player->SetSpeed(speed);
+        if (QString(state) == "at its end")
+            player->SetTime(player->Duration());
+        Frames(60);
+        const double pulse = movingSeconds == 0 ? 0 : 1.5 * (std::sin(2 * movingSeconds) + 1);
+        EXPECT_NEAR(animated.emission.g, pulse, 1e-4);
+        EXPECT_EQ(animated.emission.a, animated.emission.g);
+        EXPECT_NEAR(animated.baseMap.offset.x, 0.2 * movingSeconds, 1e-6);
+    }
     EXPECT_EQ(animated.detailMap.offset, Vec2(0));
     EXPECT_EQ(shared->baseMap.offset, Vec2(0));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 namespace movra {
 
@@ -17,15 +18,28 @@ double RandomShare()
 
 } // namespace
 
-void LightningBolt::Trigger()
+std::optional<std::pair<Vec3, Vec3>> LightningBolt::Ends() const
 {
     if (!startObject || !endObject)
+        return std::nullopt;
+    return std::pair(startObject->Position() + startOffset, endObject->Position() + endOffset);
+}
+
+void LightningBolt::Follow()
+{
+    if (const auto ends = Ends(); ends && ends != _drawnEnds)
+        Trigger();
+}
+
+void LightningBolt::Trigger()
+{
+    _drawnEnds = Ends();
+    if (!_drawnEnds)
         return;
 
     const size_t stretches = size_t(1) << std::clamp(generations, 0, MAX_GENERATIONS);
     points.resize(stretches + 1);
-    points.front() = startObject->Position() + startOffset;
-    points.back() = endObject->Position() + endOffset;
+    std::tie(points.front(), points.back()) = *_drawnEnds;
 
     const Quat along = LookRotation(points.back() - points.front());
     const Vec3 right = along * AxisRight;

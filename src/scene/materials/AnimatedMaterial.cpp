@@ -1,8 +1,11 @@
 #include "scene/materials/AnimatedMaterial.h"
 
 #include "platform/runtime/FrameLoop.h"
+#include "platform/timeline/LegacyAnimation.h"
+#include "platform/timeline/TimelinePlayer.h"
 #include "platform/world/Node.h"
 #include "platform/world/Renderer.h"
+#include "platform/world/World.h"
 
 #include <cmath>
 
@@ -24,7 +27,34 @@ void Attach(Node& node, const MaterialAnimation& animation)
         node.AddComponent<MaterialPanner>()->Init(**material, animation.parameters);
 }
 
+bool IsMoving(const TimelinePlayer& player)
+{
+    return player.IsLive() && player.IsPlaying() && player.Speed() != 0 && player.Time() < player.Duration();
+}
+
+bool IsMoving(const LegacyAnimation& animation)
+{
+    return animation.IsLive() && animation.IsPlaying() && animation.Speed() != 0;
+}
+
 } // namespace
+
+bool AnimatedMaterial::IsWorldInMotion() const
+{
+    // Asked by every animated material in a frame, so the world is searched once a frame.
+    static const World* world = nullptr;
+    static qint64 frame = -1;
+    static bool isMoving = false;
+    if (world != &GetWorld() || frame != FrameLoop::Instance().FrameCount()) {
+        world = &GetWorld();
+        frame = FrameLoop::Instance().FrameCount();
+        const auto players = world->FindComponents<TimelinePlayer>();
+        const auto legacy = world->FindComponents<LegacyAnimation>();
+        isMoving = std::ranges::any_of(players, [](const TimelinePlayer* player) { return IsMoving(*player); })
+                   || std::ranges::any_of(legacy, [](const LegacyAnimation* clip) { return IsMoving(*clip); });
+    }
+    return isMoving;
+}
 
 void AnimatedMaterial::ResetMaterial()
 {
@@ -59,8 +89,10 @@ void MaterialEmissionStrobber::Tick()
         ResetMaterial();
         return;
     }
-    const double strength =
-        _intensityAmplitude * (std::sin(_strobbingFrequency * FrameLoop::Instance().Time()) + 1) / 2;
+    if (!IsWorldInMotion())
+        return;
+    _time += FrameLoop::Instance().DeltaTime();
+    const double strength = _intensityAmplitude * (std::sin(_strobbingFrequency * _time) + 1) / 2;
     material->emission = _baseColor * static_cast<float>(strength);
 }
 
@@ -77,6 +109,8 @@ void MaterialPanner::Tick()
 {
     if (!Animated())
         ResetMaterial();
+    if (!IsWorldInMotion())
+        return;
     const MaterialPtr material = Animated();
     _main.Advance(material ? &material->baseMap : nullptr);
     _secondary.Advance(material ? &material->detailMap : nullptr);

@@ -6,7 +6,9 @@
 
 namespace movra::scene {
 
-/// A behaviour that changes one material of its node's renderer, known by name.
+/// A behaviour that changes one material of its node's renderer, known by name. It moves only while a model's
+/// animation plays: a pulse or a scroll belongs to the motion of the thing shown, and on a still model each of its
+/// frames would draw the whole view again for nobody.
 class AnimatedMaterial : public NodeBehaviour
 {
 public:
@@ -18,6 +20,8 @@ protected:
     void Remember(const Material& material);
     /// Null until it is found, and again when the renderer has dropped it.
     MaterialPtr Animated() const { return _material.lock(); }
+    /// A timeline of the world plays on in this frame.
+    bool IsWorldInMotion() const;
 
 private:
     std::weak_ptr<Material> _material;
@@ -36,6 +40,8 @@ private:
     Rgba _baseColor{0, 1, 0, 1};
     double _intensityAmplitude = 1;
     double _strobbingFrequency = 2;
+    /// Seconds of scene time in which the world was in motion.
+    double _time = 0;
 };
 
 /// Scrolls a material's base and detail maps.

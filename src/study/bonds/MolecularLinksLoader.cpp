@@ -70,7 +70,7 @@ void MolecularLinksLoader::AddBond(Node& start, Node& end, int strokes)
 void MolecularLinksLoader::LateTick()
 {
     for (LightningBolt* bolt : _linkComponents)
-        bolt->Trigger();
+        bolt->Follow();
 }
 
 void MolecularLinksLoader::OnDestroy()

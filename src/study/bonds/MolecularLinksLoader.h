@@ -11,7 +11,8 @@ class ModeStarter;
 
 namespace movra::study {
 
-/// Draws the bonds of a molecule as flickering strokes that follow their atoms.
+/// Draws the bonds of a molecule as jagged strokes that follow their atoms. A stroke is drawn anew only when an atom
+/// moves: one that flickered on a still molecule would draw the whole view again in every frame.
 class MolecularLinksLoader : public Component
 {
     Q_OBJECT
