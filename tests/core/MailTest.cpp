@@ -77,31 +77,36 @@ TEST(MailTest, WhatTheServerRefusedIsToldApartFromAMailThatDidNotLeave)
     Log::Init(&console);
     const auto detach = qScopeGuard([] { Log::Shutdown(); });
     const test::ConsoleMark mark(console);
-    // Each server refuses one step, by its reply to that command alone, whatever the text of the refusal.
-    const auto refuse = [](StandIn& standIn, const char* command) {
+    // Each server refuses one step, by its reply to that command alone, whatever the text of the refusal. A passing
+    // trouble, or a server that goes away before it answers the message, refuses nothing.
+    const auto refuse = [](StandIn& standIn, const char* command, const char* reply) {
         if (QString(command) == "RCPT")
             standIn.Command("refuse_mail_to", {{"address", "ada@school.test"}});
+        else if (QString(command) == "AUTH")
+            Installation::Current().Set("mail.password", "wrong-password");
         else if (command[0])
-            standIn.Command("refuse_mail_at", {{"step", command}});
+            standIn.Command("refuse_mail_at", {{"step", command}, {"reply", reply[0] ? Json(reply) : Json()}});
     };
-    const std::tuple<const char*, const char*, MailOutcome> cases[] = {
-        {"", "", MailOutcome::Sent},
-        {"MAIL", "the sender's address", MailOutcome::SenderRefused},
-        {"RCPT", "the receiver's address", MailOutcome::Refused},
-        {"DATA", "the message", MailOutcome::MessageRefused},
-        {"AUTH", "the login", MailOutcome::LoginRefused},
+    const std::tuple<const char*, const char*, const char*, MailOutcome> cases[] = {
+        {"", "", "", MailOutcome::Sent},
+        {"MAIL", "", "the sender's address", MailOutcome::SenderRefused},
+        {"RCPT", "", "the receiver's address", MailOutcome::Refused},
+        {"DATA", "", "the message", MailOutcome::MessageRefused},
+        {"AUTH", "", "the login", MailOutcome::LoginRefused},
+        {"MAIL", "451 4.3.0 Try again later", "", MailOutcome::NotSent},
+        {"DATA", "452 4.3.1 Insufficient storage", "", MailOutcome::NotSent},
+        {"DATA", "drop", "", MailOutcome::NotSent},
     };
     QStringList expected;
-    for (const auto& [command, refused, told] : cases) {
-        SCOPED_TRACE(command);
+    for (const auto& [command, reply, refused, told] : cases) {
+        SCOPED_TRACE(std::string(command) + ' ' + reply);
         StandIn standIn;
-        refuse(standIn, command);
-        if (QString(command) == "AUTH")
-            Installation::Current().Set("mail.password", "wrong-password");
+        refuse(standIn, command, reply);
         EXPECT_EQ(Send(), QList{told});
         EXPECT_EQ(standIn.Mails().size(), told == MailOutcome::Sent ? 1u : 0u);
-        if (refused[0])
-            expected << QString("Warning: Email error: the server refused %1 (").arg(refused);
+        if (told != MailOutcome::Sent)
+            expected << (refused[0] ? QString("Warning: Email error: the server refused %1 (").arg(refused)
+                                    : QString("Warning: Email error: "));
     }
     StandIn stopped;
     stopped.Stop();
@@ -110,8 +115,10 @@ TEST(MailTest, WhatTheServerRefusedIsToldApartFromAMailThatDidNotLeave)
     // Each caller tells of a mail that did not leave, so the log keeps it as a warning.
     const QStringList said = mark.AboveInformation();
     ASSERT_EQ(said.size(), expected.size()) << qPrintable(said.join('\n'));
-    for (qsizetype at = 0; at < said.size(); ++at)
+    for (qsizetype at = 0; at < said.size(); ++at) {
         EXPECT_TRUE(said[at].startsWith(expected[at])) << qPrintable(said[at]);
+        EXPECT_EQ(said[at].contains("refused"), expected[at].contains("refused")) << qPrintable(said[at]);
+    }
 }
 
 } // namespace movra::core

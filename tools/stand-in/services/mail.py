@@ -23,7 +23,7 @@ class Mail(Service):
         self._folder.mkdir(exist_ok=True)
         self._offers_tls = True
         self._refused = set()
-        self._refused_commands = set()
+        self._refused_commands = {}
         self._received = []
         logging.getLogger("mail.log").setLevel(logging.CRITICAL)
 
@@ -47,9 +47,18 @@ class Mail(Service):
     def _refuse(self, address):
         self._refused.add(address)
 
-    def _refuse_at(self, step):
-        """Refuses every MAIL FROM or every message after DATA, as a server does for a sender or content it bars."""
-        self._refused_commands.add(step)
+    def _refuse_at(self, step, reply=None):
+        """Refuses every MAIL FROM or every message after DATA, as a server does for a sender or content it bars.
+
+        A reply given takes the place of the refusal for good, as "451 ..." for a passing trouble; "drop" ends the
+        connection without an answer."""
+        self._refused_commands[step] = reply
+
+    def _answer(self, server, step, refusal):
+        reply = self._refused_commands[step] or refusal
+        if reply == "drop":
+            server.transport.close()
+        return reply
 
     def _session(self):
         # Without TLS the login is still offered, so that a client that would send it in the clear is found out.
@@ -57,9 +66,9 @@ class Mail(Service):
                     require_starttls=self._offers_tls, auth_require_tls=self._offers_tls,
                     authenticator=_authenticate, enable_SMTPUTF8=True)
 
-    async def handle_MAIL(self, _server, _session, envelope, address, options):
+    async def handle_MAIL(self, server, _session, envelope, address, options):
         if "MAIL" in self._refused_commands:
-            return "553 5.7.1 Sender address rejected"
+            return self._answer(server, "MAIL", "553 5.7.1 Sender address rejected")
         envelope.mail_from = address
         envelope.mail_options.extend(options)
         return "250 OK"
@@ -70,11 +79,11 @@ class Mail(Service):
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
-    async def handle_DATA(self, _server, session, envelope):
+    async def handle_DATA(self, server, session, envelope):
         if not session.authenticated:
             return "530 5.7.0 Authentication required"
         if "DATA" in self._refused_commands:
-            return "554 5.7.1 Message refused"
+            return self._answer(server, "DATA", "554 5.7.1 Message refused")
         file = self._folder / f"{time.time_ns()}.eml"
         file.write_bytes(envelope.content)
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)
