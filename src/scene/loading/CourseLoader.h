@@ -60,6 +60,10 @@ private:
     Task<> Load(core::CoursePtr course, CancellationToken ct);
     /// Until the user has answered the question about cancelling, and let go of a way out that would ask it.
     Task<> WaitForAnswer(CancellationToken ct);
+    Task<> CatchUpWithInput(CancellationToken ct);
+    bool IsAsking() const;
+    /// Until the course has been drawn once behind the loading window with nobody asking.
+    Task<> DrawBehindTheWindow(CancellationToken ct);
     void OnSceneStartLoad();
     void AskBeforeClosing();
     void ShowCancelDialog();
@@ -81,6 +85,8 @@ private:
     CancellationSource _cancellation;
     bool _isLoading = false;
     bool _isSceneLeft = false;
+    /// The pre-close queue as the load began.
+    quint64 _queueMark = 0;
     QPointer<ui::LoadingWindow> _loadingWindow;
     QPointer<ui::CustomWindow> _cancelDialog;
 };
