@@ -144,16 +144,7 @@ Task<> CourseLoader::Load(core::CoursePtr course, CancellationToken ct)
 
 Task<> CourseLoader::WaitForAnswer(CancellationToken ct)
 {
-    co_await CatchUpWithInput(ct);
     while (IsAsking())
-        co_await NextFrame(ct);
-}
-
-Task<> CourseLoader::CatchUpWithInput(CancellationToken ct)
-{
-    // Keys pressed while a step held a frame up reach the window between frames, and may come only after the next
-    // frame has begun.
-    for (int frame = 0; frame < 2; ++frame)
         co_await NextFrame(ct);
 }
 
@@ -165,15 +156,21 @@ bool CourseLoader::IsAsking() const
 
 Task<> CourseLoader::DrawBehindTheWindow(CancellationToken ct)
 {
-    // The first picture of the course takes long to draw, and keys pressed meanwhile reach the application only after
-    // it. It is drawn behind the loading window, which then waits for those keys over a view that draws nothing, so
-    // that they still ask about the loading and the course shows at once after.
-    _worldView.SetCovered(false);
-    // A window that is not on screen draws nothing.
-    for (int frame = 0; !_worldView.IsPictureShown() && frame < MAX_FRAMES_TO_DRAW; ++frame)
-        co_await NextFrame(ct);
-    _worldView.SetCovered(true);
-    co_await WaitForAnswer(ct);
+    // The first picture of the course takes long to draw, and keys pressed meanwhile reach the window only after it,
+    // and after the next frame has begun: so it is drawn behind the loading window, and the load looks for those keys
+    // two frames on. While the user is asked, the view is covered and draws nothing.
+    for (;;) {
+        _worldView.SetCovered(false);
+        // A window that is not on screen draws nothing.
+        for (int frame = 0; !_worldView.IsPictureShown() && frame < MAX_FRAMES_TO_DRAW; ++frame)
+            co_await NextFrame(ct);
+        for (int frame = 0; frame < 2; ++frame)
+            co_await NextFrame(ct);
+        if (!IsAsking())
+            co_return;
+        _worldView.SetCovered(true);
+        co_await WaitForAnswer(ct);
+    }
 }
 
 void CourseLoader::OnSceneStartLoad()

@@ -60,9 +60,8 @@ private:
     Task<> Load(core::CoursePtr course, CancellationToken ct);
     /// Until the user has answered the question about cancelling, and let go of a way out that would ask it.
     Task<> WaitForAnswer(CancellationToken ct);
-    Task<> CatchUpWithInput(CancellationToken ct);
     bool IsAsking() const;
-    /// Until the course has been drawn once behind the loading window with nobody asking.
+    /// Until the course has been drawn behind the loading window, and nobody is asking.
     Task<> DrawBehindTheWindow(CancellationToken ct);
     void OnSceneStartLoad();
     void AskBeforeClosing();
