@@ -10,7 +10,12 @@ void PreSceneClose::Enqueue(const QObject* source, std::function<void()> callbac
             return;
         }
     }
-    _entries.push_back({source, std::move(callback)});
+    _entries.push_back({source, std::move(callback), _nextSerial++});
+}
+
+void PreSceneClose::RemoveQueuedSince(quint64 mark)
+{
+    std::erase_if(_entries, [mark](const Entry& entry) { return entry.serial >= mark; });
 }
 
 void PreSceneClose::Remove(const QObject* source)

@@ -16,6 +16,11 @@ public:
     void Enqueue(const QObject* source, std::function<void()> callback);
     void Remove(const QObject* source);
 
+    /// Where the queue stands, for `RemoveQueuedSince`.
+    quint64 Mark() const { return _nextSerial; }
+    /// Forgets the interceptors queued since the mark was taken, as those of a scene that is left before it shows.
+    void RemoveQueuedSince(quint64 mark);
+
     bool DoesHavePreCloseEvents();
 
     /// Forgets the oldest entry, then runs its callback.
@@ -38,12 +43,14 @@ private:
     {
         QPointer<const QObject> source;
         std::function<void()> callback;
+        quint64 serial = 0;
     };
 
     std::function<void()> TakeOldest();
 
     std::vector<Entry> _entries;
     std::function<void()> _destination;
+    quint64 _nextSerial = 0;
     bool _isExitHeld = false;
 };
 

@@ -29,6 +29,11 @@ bool GetKeyUp(Qt::Key key)
     return Frame().Keys.Released.contains(key);
 }
 
+bool IsKeyPressWaiting(Qt::Key key)
+{
+    return Frame().KeyPressesWaiting.value(key) > 0;
+}
+
 bool AnyKeyDown()
 {
     return !Frame().Keys.Pressed.isEmpty() || Frame().Buttons.Pressed != Qt::NoButton

@@ -31,6 +31,9 @@ namespace Input {
 bool GetKey(Qt::Key key);
 bool GetKeyDown(Qt::Key key);
 bool GetKeyUp(Qt::Key key);
+/// A press of the key has arrived and shows in a later frame: it was made while a frame was held up, or behind
+/// other changes that a frame shows first.
+bool IsKeyPressWaiting(Qt::Key key);
 /// A key or a mouse button went down, or a finger touched the screen.
 bool AnyKeyDown();
 bool IsLeftControlHeld();

@@ -99,7 +99,10 @@ void InputCapture::Record(const QKeyEvent& event)
     if (event.isAutoRepeat())
         return;
     const bool isLeftControl = event.key() == Qt::Key_Control && event.nativeScanCode() != RIGHT_CONTROL_CODE;
-    _changes.emplace_back(KeyChange{KeyOf(event), event.type() == QEvent::KeyPress, isLeftControl});
+    const KeyChange change{KeyOf(event), event.type() == QEvent::KeyPress, isLeftControl};
+    if (change.IsDown)
+        ++InputFrame::Current().KeyPressesWaiting[change.Key];
+    _changes.emplace_back(change);
 }
 
 void InputCapture::Record(const QMouseEvent& event)
@@ -169,6 +172,8 @@ bool InputCapture::Apply(const KeyChange& change)
     }
 
     if (change.IsDown) {
+        if (--frame.KeyPressesWaiting[change.Key] <= 0)
+            frame.KeyPressesWaiting.remove(change.Key);
         keys.Held.insert(change.Key);
         keys.Pressed.insert(change.Key);
     } else if (keys.Held.remove(change.Key)) {

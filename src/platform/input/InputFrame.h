@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace movra {
@@ -18,6 +19,8 @@ struct InputFrame
     };
 
     Switches<QSet<int>> Keys;
+    /// Presses that have arrived and show in a later frame, by key.
+    QHash<int, int> KeyPressesWaiting;
     Switches<Qt::MouseButtons> Buttons;
     bool LeftControlHeld = false;
     QPointF MousePosition;

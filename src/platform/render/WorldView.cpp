@@ -6,6 +6,8 @@
 #include "platform/system/IDisplay.h"
 #include "platform/world/World.h"
 
+#include <QQuickWindow>
+
 namespace movra {
 
 WorldView::WorldView(World& world, Stage& stage, IDisplay& display) : _world(world), _stage(stage), _display(display)
@@ -18,6 +20,24 @@ WorldView::WorldView(World& world, Stage& stage, IDisplay& display) : _world(wor
         if (FrameLoop::Instance().IsRunning())
             Update(_isCovered);
     });
+    const auto advance = [this](Picture from, Picture to) { _picture.compare_exchange_strong(from, to); };
+    connect(
+        &stage.Window(), &QQuickWindow::afterSynchronizing, this, [advance] { advance(Picture::Sent, Picture::Taken); },
+        Qt::DirectConnection);
+    connect(
+        &stage.Window(), &QQuickWindow::frameSwapped, this, [advance] { advance(Picture::Taken, Picture::Shown); },
+        Qt::DirectConnection);
+}
+
+void WorldView::SetCovered(bool isCovered)
+{
+    if (std::exchange(_isCovered, isCovered) && !isCovered)
+        _picture = Picture::Awaited;
+}
+
+bool WorldView::IsPictureShown() const
+{
+    return !FrameLoop::Instance().IsRunning() || _picture == Picture::Shown;
 }
 
 WorldView::~WorldView() = default;
@@ -42,6 +62,10 @@ void WorldView::Update(bool isCovered)
     _mirror->Viewport().setProperty("renderScale", _display.EffectiveRenderScale());
     _mirror->Viewport().setProperty("highQuality", _display.QualityLevel() == IDisplay::HIGH_QUALITY);
     _mirror->Sync(isCovered);
+    if (!isCovered) {
+        Picture awaited = Picture::Awaited;
+        _picture.compare_exchange_strong(awaited, Picture::Sent);
+    }
 }
 
 } // namespace movra

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 
 namespace movra {
@@ -24,7 +25,10 @@ public:
 
     /// Behind a window that fills the screen nothing is drawn, and a large model reaches the renderer a piece each
     /// frame, so that the window stays alive.
-    void SetCovered(bool isCovered) { _isCovered = isCovered; }
+    void SetCovered(bool isCovered);
+    /// Whether a picture of the world has reached the screen since the view was last uncovered. While frames are
+    /// stepped by hand nothing is drawn unasked, so it counts as drawn.
+    bool IsPictureShown() const;
 
     /// Pieces are still to come in the next frames.
     bool IsCatchingUp() const;
@@ -42,6 +46,9 @@ private:
     IDisplay& _display;
     std::unique_ptr<WorldMirror> _mirror;
     bool _isCovered = false;
+    /// The first picture after uncovering: awaited, handed to the renderer, taken by it (on its thread), shown.
+    enum class Picture { Awaited, Sent, Taken, Shown };
+    std::atomic<Picture> _picture = Picture::Shown;
 };
 
 } // namespace movra

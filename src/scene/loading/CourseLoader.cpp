@@ -30,6 +30,7 @@ namespace {
 /// The location that is no surroundings: it keeps the flat background and the rig's light.
 constexpr auto PLAIN_LOCATION = "vl10";
 constexpr auto CANCELLED_MESSAGE = "Course loading canceled";
+constexpr int MAX_FRAMES_TO_DRAW = 60;
 
 QString Text(int id)
 {
@@ -87,6 +88,7 @@ void CourseLoader::Dispose()
 Task<> CourseLoader::Run(core::CoursePtr course)
 {
     _isLoading = true;
+    _queueMark = _preSceneClose.Mark();
     AskBeforeClosing();
     _loadingWindow = ui::CreateLoadingWindow(_windowFactory);
     _loadingWindow->EnableCancelButton([loader = QPointer(this)] {
@@ -137,18 +139,42 @@ Task<> CourseLoader::Load(core::CoursePtr course, CancellationToken ct)
     co_await _modeStarter.LoadModeAndFeatures(state, ct);
     while (_worldView.IsCatchingUp())
         co_await NextFrame(ct);
-    co_await WaitForAnswer(ct);
+    co_await DrawBehindTheWindow(ct);
     _cacheManager.SetLastOpenDate(course->id);
     emit CourseLoaded(course->id, _sceneLoader.CurrentlyOpenModeScene());
 }
 
 Task<> CourseLoader::WaitForAnswer(CancellationToken ct)
 {
-    // A course that showed now would leave when the user says yes, or lets go of Escape or the close button.
     const auto done = qScopeGuard([this] { _isWaitingForAnswer = false; });
-    while ((_cancelDialog && !_cancelDialog->IsClosing()) || _preSceneClose.IsExitHeld()) {
+    while (IsAsking()) {
         _isWaitingForAnswer = true;
         co_await NextFrame(ct);
+    }
+}
+
+bool CourseLoader::IsAsking() const
+{
+    // A course that showed now would leave when the user says yes, or lets go of Escape or the close button.
+    return (_cancelDialog && !_cancelDialog->IsClosing()) || _preSceneClose.IsExitHeld();
+}
+
+Task<> CourseLoader::DrawBehindTheWindow(CancellationToken ct)
+{
+    // The first picture of the course takes long to draw, and keys pressed meanwhile reach the window only after it,
+    // and after the next frame has begun: so it is drawn behind the loading window, and the load looks for those keys
+    // two frames on. While the user is asked, the view is covered and draws nothing.
+    for (;;) {
+        _worldView.SetCovered(false);
+        // A window that is not on screen draws nothing.
+        for (int frame = 0; !_worldView.IsPictureShown() && frame < MAX_FRAMES_TO_DRAW; ++frame)
+            co_await NextFrame(ct);
+        for (int frame = 0; frame < 2; ++frame)
+            co_await NextFrame(ct);
+        if (!IsAsking())
+            co_return;
+        _worldView.SetCovered(true);
+        co_await WaitForAnswer(ct);
     }
 }
 
@@ -167,9 +193,12 @@ void CourseLoader::AskBeforeClosing()
 void CourseLoader::ShowCancelDialog()
 {
     const QPointer loader(this);
+    // The scene's own interceptors guard a course that will now never show.
     const auto leave = [loader] {
-        if (loader)
-            loader->_preSceneClose.ContinueLeaving();
+        if (!loader)
+            return;
+        loader->_preSceneClose.RemoveQueuedSince(loader->_queueMark);
+        loader->_preSceneClose.ContinueLeaving();
     };
     const auto stay = [loader] {
         if (loader)

@@ -63,6 +63,9 @@ private:
     Task<> Load(core::CoursePtr course, CancellationToken ct);
     /// Until the user has answered the question about cancelling, and let go of a way out that would ask it.
     Task<> WaitForAnswer(CancellationToken ct);
+    bool IsAsking() const;
+    /// Until the course has been drawn behind the loading window, and nobody is asking.
+    Task<> DrawBehindTheWindow(CancellationToken ct);
     void OnSceneStartLoad();
     void AskBeforeClosing();
     void ShowCancelDialog();
@@ -85,6 +88,8 @@ private:
     bool _isLoading = false;
     bool _isSceneLeft = false;
     bool _isWaitingForAnswer = false;
+    /// The pre-close queue as the load began.
+    quint64 _queueMark = 0;
     QPointer<ui::LoadingWindow> _loadingWindow;
     QPointer<ui::CustomWindow> _cancelDialog;
 };

@@ -70,7 +70,9 @@ void GlobalButtons::Tick()
         _isEscapeForWindow = _escapeWindow != nullptr;
     }
     _wasPopupFocused = IsPopupFocused();
-    const bool isEscapeHeld = Input::GetKey(Qt::Key_Escape) && !_isEscapeForPopup && !_isEscapeForWindow;
+    // A press that has yet to show is on its way out too, until it turns out to be for a list or a window.
+    const bool isEscapeHeld = (Input::GetKey(Qt::Key_Escape) && !_isEscapeForPopup && !_isEscapeForWindow)
+                              || Input::IsKeyPressWaiting(Qt::Key_Escape);
     _preSceneClose.SetExitHeld(isEscapeHeld || _isClosePressed);
     if (!Input::GetKeyUp(Qt::Key_Escape) || _isEscapeForPopup)
         return;

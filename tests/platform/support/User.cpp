@@ -248,6 +248,11 @@ void User::KeyUp(Qt::Key key)
     SendKey(QEvent::KeyRelease, key, _held, TextOf(key, _held));
 }
 
+void User::KeyEvent(QEvent::Type type, Qt::Key key)
+{
+    qt_handleKeyEvent(&_stage.Window(), type, key, _held, TextOf(key, _held));
+}
+
 QImage User::Screenshot(const QString& name) const
 {
     QDir().mkpath(BuildPath("../screens"));

@@ -50,6 +50,8 @@ public:
     /// Modifier keys are the left-hand ones, and count for the mouse events while they are held.
     void KeyDown(Qt::Key key);
     void KeyUp(Qt::Key key);
+    /// A key's press or release alone, with no frame after it, as it reaches the window in the middle of a frame.
+    void KeyEvent(QEvent::Type type, Qt::Key key);
 
     /// Saves the window's picture as build/screens/<name>.png.
     QImage Screenshot(const QString& name) const;
