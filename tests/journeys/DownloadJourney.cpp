@@ -568,7 +568,8 @@ TEST_F(DownloadJourney, CoursesTheStoreLacksAreNamedInOneMessageAndAPausedQueueW
     user().Click("closeButton");
     user().WaitUntilGone("closeButton");
     ClickDownload("Gearbox");
-    Let(1s);
+    // A queue that went on would take a course up at its next frame: a second on the test clock is plenty.
+    Advance(1s);
     EXPECT_EQ(Queue().CurrentState(), DownloadQueueState::Paused);
     EXPECT_EQ(StateOf("Gearbox"), CourseCellView::Queued);
     EXPECT_EQ(CountLogged("Downloading course - " + Sample::Gearbox), 0);
