@@ -691,7 +691,7 @@ TEST_F(DownloadJourney, WhatAKilledRunLeftOfADownloadIsGoneAfterTheNextStart)
     EXPECT_TRUE(QDir(DataPath("Bundles.incoming")).isEmpty());
 }
 
-TEST_F(DownloadJourney, ACourseGivenUpAndQueuedAgainIsNotNamedOnceItCameAndAStoreFailureIsCalledSo)
+TEST_F(DownloadJourney, ACourseGivenUpAndQueuedAgainIsNotNamedOnceItCameAndTheBoxSaysWhatFailed)
 {
     Start();
     // The acrylonitrile's model fails three times and then comes; the gearbox's never does. Both answer while the
@@ -715,6 +715,14 @@ TEST_F(DownloadJourney, ACourseGivenUpAndQueuedAgainIsNotNamedOnceItCameAndAStor
     user().Click("OK");
     user().WaitUntilGone("OK");
     ExpectEveryCourseBut({Sample::Gearbox, Sample::Microscope, Sample::Water, Sample::Eye, Sample::Motor});
+
+    // A store that closes without answering is the connection's failure, not its own.
+    server.ClearFaults();
+    server.Fault(scene::ModelLoader::BundleKey(Sample::Gearbox), "drop");
+    ClickDownload("Gearbox");
+    ASSERT_TRUE(RunUntil([&] { return user().Sees("OK"); }, 60s));
+    EXPECT_EQ(user().Find<ui::CustomWindow>()->Title(), "Connection error");
+    user().Click("OK");
     EXPECT_EQ(LoggedErrors(), QStringList());
 }
 
