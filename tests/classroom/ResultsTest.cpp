@@ -165,9 +165,11 @@ TEST_F(ResultsModel, ResultsAreKeptUnlessTheirMailLeftAlsoWhenTheProgramEndsWith
     standIn.Command("refuse_mail_at", {{"step", "DATA"}, {"reply", "drop"}});
     sender.SendEmail(report);
     WaitForWorkers();
-    ASSERT_EQ(kept().size(), 1);
-    EXPECT_EQ(ReadFile(folder.filePath(kept()[0])).count("<h1>Class 7b</h1>"), 1);
-    // Had the program gone on, it would keep no second copy.
+    EXPECT_EQ(kept().size(), 1);
+    for (const QString& file : kept())
+        EXPECT_EQ(ReadFile(folder.filePath(file)).count("<h1>Class 7b</h1>"), 1);
+    // Had the program gone on, it would keep no second copy. The sending ends here whatever was seen, so that it
+    // writes nothing once this test is gone.
     ASSERT_TRUE(RunUntil([] { return CountLogged("Failed email send") == 1; }));
     EXPECT_EQ(kept().size(), 1);
 
