@@ -29,7 +29,7 @@ QString Keep(const EmailReport& report, const QString& html)
 }
 
 /// The copy is kept before the mail is tried, and dropped once the mail has left, since the outcome of a mail that is
-/// still under way when the application quits or restarts never comes back to this task.
+/// still under way when the application quits never comes back to this task.
 Task<> Send(EmailReport report)
 {
     const QString html = ReportHtml(report);
