@@ -3,10 +3,15 @@
 #include "classroom/messaging/QuizMessages.h"
 #include "classroom/model/Durations.h"
 #include "content/records/InteractiveAnimationsData.h"
+#include "platform/runtime/Async.h"
+#include "platform/system/Files.h"
 #include "tests/classroom/support/MadeUpResults.h"
 #include "tests/core/support/CoreTest.h"
+#include "tests/platform/support/StandIn.h"
 
 #include <gmock/gmock.h>
+
+#include <QDir>
 
 #include <climits>
 
@@ -141,6 +146,40 @@ TEST_F(ResultsModel, TheMailHasARowForEachParticipantAndNoMarkupFromOutside)
     EXPECT_EQ(ReportHtml(report).count("class=\"data-row\""), 0);
     EXPECT_THROW(FillReportTemplate("<table><tr class='data-row'><td></td></tr></table>", report), Error);
     EXPECT_THROW(FillReportTemplate("", report), Error);
+}
+
+TEST_F(ResultsModel, ResultsAreKeptUnlessTheirMailLeftAlsoWhenTheProgramEndsWithTheMailUnderWay)
+{
+    StandIn standIn;
+    core::DirectoryPath::ResultPath.SetValue("~/Results/");
+    const QDir folder(ExpandHome("~/Results/"));
+    const auto kept = [&] { return folder.entryList({"*.html"}); };
+    const EmailReport report{.Title = "Class 7b",
+                             .FinishTime = QDateTime(QDate(2025, 3, 4), QTime(9, 5, 3)),
+                             .ReceiverEmail = "teacher@school.test",
+                             .Participants = MakeResults({{"Ada", "++", 40}})->ParticipatedStudents()};
+    ResultsEmailSender sender;
+    sender.Begin();
+
+    // The server goes away at the message. The program ends as it does, waiting for the mail and for nothing after.
+    standIn.Command("refuse_mail_at", {{"step", "DATA"}, {"reply", "drop"}});
+    sender.SendEmail(report);
+    WaitForWorkers();
+    EXPECT_EQ(kept().size(), 1);
+    for (const QString& file : kept())
+        EXPECT_EQ(ReadFile(folder.filePath(file)).count("<h1>Class 7b</h1>"), 1);
+    // Had the program gone on, it would keep no second copy. The sending ends here whatever was seen, so that it
+    // writes nothing once this test is gone.
+    ASSERT_TRUE(RunUntil([] { return CountLogged("Failed email send") == 1; }));
+    EXPECT_EQ(kept().size(), 1);
+
+    // A mail that leaves leaves nothing behind.
+    standIn.Stop();
+    standIn.Start();
+    sender.SendEmail(report);
+    ASSERT_TRUE(RunUntil([] { return CountLogged("Sent email") == 1; }));
+    EXPECT_EQ(standIn.Mails().size(), 1u);
+    EXPECT_EQ(kept().size(), 1);
 }
 
 } // namespace
