@@ -37,8 +37,8 @@ Task<> Send(EmailReport report)
     QString kept;
     try {
         kept = Keep(report, html);
-    } catch (const Error& error) {
-        Log::PrintWarning(error.Message());
+    } catch (const Error&) {
+        // Told only if the mail does not leave either, once the copy has been tried again.
     }
     auto outcome = core::MailOutcome::NotSent;
     co_await core::EmailSender::SendMessageOrWarn(core::TextFieldData::GetText(TextId::TestResults), html,
