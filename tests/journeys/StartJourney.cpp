@@ -14,10 +14,12 @@
 #include "ui/controls/InputField.h"
 #include "ui/loading/LoadingWindow.h"
 #include "ui/message/CustomWindow.h"
+#include "ui/windows/WindowFactory.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSignalSpy>
 #include <gmock/gmock.h>
 
 namespace movra::test {
@@ -33,7 +35,21 @@ TEST_F(StartJourney, TheFirstStartAsksForALanguageOnce)
     ForgetTutorials();
     Launch();
     user().Find("Choose your language");
-    EXPECT_TRUE(user().Visible<ui::LoadingWindow>());
+    // The loading window stays open beneath the question, out of sight, and nothing is drawn while the question waits.
+    const auto& windows = Service<ui::WindowFactory>().ActiveWindows();
+    EXPECT_EQ(
+        std::ranges::count_if(windows, [](ui::IWindow* window) { return dynamic_cast<ui::LoadingWindow*>(window); }),
+        1);
+    EXPECT_FALSE(user().Visible<ui::LoadingWindow>());
+    const auto drawnIn = [&](Duration time) {
+        const QSignalSpy drawn(&stage().Window(), &QQuickWindow::frameSwapped);
+        Advance(time);
+        // What was asked for in the last frames is drawn at the wall clock's pace.
+        std::ignore = RunUntil([] { return false; }, 0.5s);
+        return drawn.size();
+    };
+    drawnIn(2s);
+    EXPECT_EQ(drawnIn(4s), 0);
     EXPECT_FALSE(Service<IPreferences>().HasKey("MOVRA_STARTED"));
     user().Click("languages");
     user().Click("Русский");

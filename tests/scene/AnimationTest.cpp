@@ -113,7 +113,26 @@ TEST(LegacyTimelineController, KeepsToTheWindowOfTheClipAndDoesNothingWithoutOne
     EXPECT_NEAR(model->Position().x, 3, 0.02);
 }
 
-TEST(MaterialAnimations, PulseAndScrollTheMaterialOfOneNodeOnlyWhileAModelPlays)
+/// A model with a timeline, or one that plays its one clip.
+template <class Player> Player* AddPlayer(Node& model)
+{
+    if constexpr (std::is_same_v<Player, TimelinePlayer>)
+        return model.AddComponent<TimelinePlayer>(std::vector{Slide()}, std::vector{&model});
+    else
+        return model.AddComponent<LegacyAnimation>(LegacyClip{Slide(), {}, {}}, std::vector{&model});
+}
+
+double Length(const TimelinePlayer& player)
+{
+    return player.Duration();
+}
+
+double Length(const LegacyAnimation& clip)
+{
+    return clip.Clip()->Length();
+}
+
+template <class Player> void PulseAndScrollOnlyWhileTheModelPlays()
 {
     TestWorld test;
     const auto shared = std::make_shared<Material>();
@@ -128,7 +147,7 @@ TEST(MaterialAnimations, PulseAndScrollTheMaterialOfOneNodeOnlyWhileAModelPlays)
     node->AddComponent<MaterialAnimations>(
         std::vector<MaterialAnimation>{{"Belt", parameters}, {"Missing", parameters}});
     Node* model = test.world.CreateNode("Model");
-    auto* player = model->AddComponent<TimelinePlayer>(std::vector{Slide()}, std::vector{model});
+    auto* player = AddPlayer<Player>(*model);
     StartMaterialAnimations(*node);
     Frames(1);
     const Material& animated = *renderer->SharedMaterials().front();
@@ -151,7 +170,7 @@ TEST(MaterialAnimations, PulseAndScrollTheMaterialOfOneNodeOnlyWhileAModelPlays)
             player->Stop();
         player->SetSpeed(speed);
         if (QString(state) == "at its end")
-            player->SetTime(player->Duration());
+            player->SetTime(Length(*player));
         Frames(60);
         const double pulse = movingSeconds == 0 ? 0 : 1.5 * (std::sin(2 * movingSeconds) + 1);
         EXPECT_NEAR(animated.emission.g, pulse, 1e-4);
@@ -160,6 +179,18 @@ TEST(MaterialAnimations, PulseAndScrollTheMaterialOfOneNodeOnlyWhileAModelPlays)
     }
     EXPECT_EQ(animated.detailMap.offset, Vec2(0));
     EXPECT_EQ(shared->baseMap.offset, Vec2(0));
+}
+
+TEST(MaterialAnimations, PulseAndScrollTheMaterialOfOneNodeOnlyWhileAModelPlays)
+{
+    {
+        SCOPED_TRACE("timeline");
+        PulseAndScrollOnlyWhileTheModelPlays<TimelinePlayer>();
+    }
+    {
+        SCOPED_TRACE("one clip");
+        PulseAndScrollOnlyWhileTheModelPlays<LegacyAnimation>();
+    }
 }
 
 } // namespace

@@ -66,7 +66,16 @@ Task<> Bootstrap::Run()
     co_await Get<core::ILocalizationSettings>().Init();
     Get<core::ILocalSettings>().Init();
     if (!AppData::IsLanguageChosen()) {
-        ui::CreateSelectLanguageWindow(Get<ui::WindowFactory>());
+        const QPointer question = ui::CreateSelectLanguageWindow(Get<ui::WindowFactory>());
+        // The loading window stays open beneath the question, but out of sight: its emblem, headline and dots change
+        // in every frame, and would draw the covered window again and again for as long as the question waits.
+        if (loadingWindow && question) {
+            loadingWindow->setVisible(false);
+            QObject::connect(question, &QObject::destroyed, loadingWindow, [loadingWindow] {
+                if (loadingWindow)
+                    loadingWindow->setVisible(true);
+            });
+        }
         co_return;
     }
 

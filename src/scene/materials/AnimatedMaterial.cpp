@@ -34,7 +34,9 @@ bool IsMoving(const TimelinePlayer& player)
 
 bool IsMoving(const LegacyAnimation& animation)
 {
-    return animation.IsLive() && animation.IsPlaying() && animation.Speed() != 0;
+    // A clip played to its end stays playing, and holds its last pose.
+    return animation.IsLive() && animation.IsPlaying() && animation.Speed() != 0
+           && animation.Time() < animation.Clip()->Length();
 }
 
 } // namespace
