@@ -32,7 +32,8 @@ protected:
     /// Pressed and let go within one frame, held for seven, or tapped right after a click, which a frame shows first.
     enum class Press { Tap, Held, AfterClick };
 
-    enum class Answer { Yes, No };
+    /// Yes, No, or another way out while it is asked, which leaves as a yes does.
+    enum class Answer { Yes, No, EscapeAgain, CloseButton };
     enum class Opening { First, Again };
 
     struct Case
@@ -172,8 +173,8 @@ TEST_F(EscapeAsACourseOpensJourney, EveryEscapeBeforeTheCourseShowsAsksAboutTheL
     using enum Answer;
     using enum Opening;
     // Before the mend each of these lost its Escape: the question never came, or came once the course had shown, or
-    // its yes led on to the slides' own question. A first opening reads the engine's bundle from disk; the others find
-    // it at hand.
+    // its yes, or another way out while it was asked, led on to the slides' own question. A first opening reads the
+    // engine's bundle from disk; the others find it at hand.
     const Case cases[] = {
         {"mode1", LastFrame, Tap, No, First},
         {"mode2", LastFrame, Held, Yes, First},
@@ -196,6 +197,8 @@ TEST_F(EscapeAsACourseOpensJourney, EveryEscapeBeforeTheCourseShowsAsksAboutTheL
         {"mode2", ModeStart, Held, No},
         {"createSlides", ModeStart, Tap, Yes},
         {"createSlides", ModeStart, Held, Yes},
+        {"createSlides", LastFrame, Tap, EscapeAgain},
+        {"createSlides", ModeStart, Held, CloseButton},
     };
     Start();
     const QString question = Text(TextId::CancelLoadingQuestion);
@@ -221,8 +224,13 @@ TEST_F(EscapeAsACourseOpensJourney, EveryEscapeBeforeTheCourseShowsAsksAboutTheL
         EXPECT_TRUE(user().Visible<ui::LoadingWindow>() && !_hasShown)
             << "the course must not show behind the question: " << qPrintable(name);
 
-        if (at.answer == Yes) {
-            user().Click(Text(TextId::Yes));
+        if (at.answer != No) {
+            if (at.answer == Yes)
+                user().Click(Text(TextId::Yes));
+            else if (at.answer == EscapeAgain)
+                user().Key(Qt::Key_Escape);
+            else
+                user().Click("globalClose");
             (void)RunUntil([&] { return SceneName() == core::SceneLoader::MAIN_MENU || user().Sees(unsaved); }, 5s);
             Advance(1s);
             EXPECT_FALSE(_hasShown || user().Sees(unsaved) || user().Sees(question))

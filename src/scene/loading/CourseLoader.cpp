@@ -209,6 +209,8 @@ void CourseLoader::ShowCancelDialog()
                          .Text = Text(TextId::CancelLoadingQuestion),
                          .Buttons = {{.Label = Text(TextId::Yes), .MainButton = true, .OnClick = leave},
                                      {.Label = Text(TextId::No), .OnClick = stay}}});
+    // Another way out while it is asked leaves as a yes does, rather than reaching the scene's own interceptors.
+    _preSceneClose.Enqueue(this, leave);
 }
 
 void CourseLoader::CleanUp()
